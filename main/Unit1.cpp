@@ -1,0 +1,1 @@
+#include "main/Unit1.h"
