@@ -1,0 +1,284 @@
+#include "Pictures.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Fills the inside of a solid shape, keeping its one-pixel edge: a pixel whose four
+// neighbours are all part of the shape takes fillIndex.
+IndexedPicture hollowed(const IndexedPicture& solid, int fillIndex) {
+  IndexedPicture result = solid;
+  const auto inside = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < solid.width() && y < solid.height() &&
+           solid.at(x, y) != IndexedPicture::kTransparent;
+  };
+  for (int y = 0; y < solid.height(); ++y) {
+    for (int x = 0; x < solid.width(); ++x) {
+      if (inside(x, y) && inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) &&
+          inside(x, y + 1)) {
+        result.set(x, y, fillIndex);
+      }
+    }
+  }
+  return result;
+}
+
+struct PlacedLetter {
+  IndexedPicture picture;
+  int x;
+  int y;
+};
+
+// Letters with their shadows: every shadow first, so that no shadow falls on a letter.
+IndexedPicture lettersWithShadows(int size, const std::vector<PlacedLetter>& letters,
+                                  int shadowOffset) {
+  IndexedPicture icon(size, size);
+  for (const PlacedLetter& letter : letters) {
+    icon.paintSilhouette(letter.picture, letter.x + shadowOffset, letter.y + shadowOffset,
+                         paletteIndex('d'));
+  }
+  for (const PlacedLetter& letter : letters) icon.paint(letter.picture, letter.x, letter.y);
+  return icon;
+}
+
+}  // namespace
+
+IndexedPicture applicationIcon32() {
+  // Sans-serif A, drawn solid and then hollowed to a purple outline.
+  const IndexedPicture a = hollowed(IndexedPicture::fromArt({
+                                        ".....ppppp.....",
+                                        ".....ppppp.....",
+                                        "....ppppppp....",
+                                        "....ppppppp....",
+                                        "....ppppppp....",
+                                        "...pppp.pppp...",
+                                        "...pppp.pppp...",
+                                        "...pppp.pppp...",
+                                        "..pppp...pppp..",
+                                        "..pppp...pppp..",
+                                        "..ppppppppppp..",
+                                        ".ppppppppppppp.",
+                                        ".ppppppppppppp.",
+                                        ".pppp.....pppp.",
+                                        "pppp.......pppp",
+                                        "pppp.......pppp",
+                                        "pppp.......pppp",
+                                    }),
+                                    paletteIndex('w'));
+  const IndexedPicture b = IndexedPicture::fromArt({
+      "....cc........",
+      "..cccccccc....",
+      ".cc.ccc..ccc..",
+      "c...ccc...ccc.",
+      "....ccc...ccc.",
+      "....ccc..ccc..",
+      "....ccc.cc....",
+      "....cccccc....",
+      "....ccc..ccc..",
+      "....ccc...ccc.",
+      "....ccc...ccc.",
+      "....ccc...ccc.",
+      "....ccc..ccc..",
+      "...ccccccc....",
+      "..cc..cc......",
+      ".cc...........",
+  });
+  const IndexedPicture c = IndexedPicture::fromArt({
+      "....nnnnnn.nn",
+      "..nnn....nnnn",
+      ".nnn......nnn",
+      "nnn........nn",
+      "nnn.........n",
+      "nnn..........",
+      "nnn..........",
+      "nnn..........",
+      "nnn..........",
+      "nnn..........",
+      "nnn.........n",
+      ".nnn.......nn",
+      "..nnnn...nnn.",
+      "....nnnnnn...",
+  });
+  return lettersWithShadows(32, {{b, 16, 0}, {c, 17, 16}, {a, 0, 13}}, 2);
+}
+
+IndexedPicture applicationIcon16() {
+  const IndexedPicture a = IndexedPicture::fromArt({
+      "..pp...",
+      "..pwp..",
+      ".pwpwp.",
+      ".pwwwp.",
+      "pwpppwp",
+      "pp...pp",
+  });
+  const IndexedPicture b = IndexedPicture::fromArt({
+      ".cccc.",
+      "c.c.cc",
+      "..ccc.",
+      "..c.cc",
+      "..c.cc",
+      ".cccc.",
+  });
+  const IndexedPicture c = IndexedPicture::fromArt({
+      ".nnnn",
+      "nn..n",
+      "nn...",
+      "nn...",
+      "nn..n",
+      ".nnn.",
+  });
+  return lettersWithShadows(16, {{b, 8, 0}, {c, 9, 8}, {a, 0, 8}}, 1);
+}
+
+std::vector<ToolBarImage> toolBarImages() {
+  std::vector<ToolBarImage> images;
+  images.push_back({"toolbar-0-bold.png", IndexedPicture::fromArt({
+                                              "................",
+                                              "................",
+                                              "...kkkkkkkk.....",
+                                              "....kkk..kkk....",
+                                              "....kkk...kkk...",
+                                              "....kkk...kkk...",
+                                              "....kkk..kkk....",
+                                              "....kkkkkkk.....",
+                                              "....kkk..kkkk...",
+                                              "....kkk...kkk...",
+                                              "....kkk...kkk...",
+                                              "....kkk...kkk...",
+                                              "....kkk..kkkk...",
+                                              "...kkkkkkkkk....",
+                                              "................",
+                                              "................",
+                                          })});
+  images.push_back({"toolbar-1-italic.png", IndexedPicture::fromArt({
+                                                "................",
+                                                "................",
+                                                "........kkkkk...",
+                                                "..........kk....",
+                                                "..........kk....",
+                                                ".........kk.....",
+                                                ".........kk.....",
+                                                ".........kk.....",
+                                                "........kk......",
+                                                "........kk......",
+                                                "........kk......",
+                                                ".......kk.......",
+                                                ".......kk.......",
+                                                ".....kkkkk......",
+                                                "................",
+                                                "................",
+                                            })});
+  images.push_back({"toolbar-2-underline.png", IndexedPicture::fromArt({
+                                                   "................",
+                                                   "...kkkk..kkkk...",
+                                                   "....kk....kk....",
+                                                   "....kk....kk....",
+                                                   "....kk....kk....",
+                                                   "....kk....kk....",
+                                                   "....kk....kk....",
+                                                   "....kk....kk....",
+                                                   "....kk....kk....",
+                                                   "....kkk..kkk....",
+                                                   ".....kkkkkk.....",
+                                                   "......kkkk......",
+                                                   "................",
+                                                   "...kkkkkkkkkk...",
+                                                   "................",
+                                                   "................",
+                                               })});
+  images.push_back({"toolbar-3-copychar.png", IndexedPicture::fromArt({
+                                                  "................",
+                                                  "nnnnnnn.........",
+                                                  "nwwwwwnn........",
+                                                  "nwnnnwnwn.......",
+                                                  "nwwwwwnnnn......",
+                                                  "nwnnnnnwwn......",
+                                                  "nwwwwwnnnnnnn...",
+                                                  "nwnnnnnwwwwwnn..",
+                                                  "nwwwwwnwnnnwnwn.",
+                                                  "nwnnnnnwwwwwnnnn",
+                                                  "nwwwwwnwnnnnnwwn",
+                                                  "nnnnnnnwwwwwwwwn",
+                                                  "......nwnnnnnnwn",
+                                                  "......nwwwwwwwwn",
+                                                  "......nwnnnnnnwn",
+                                                  "......nnnnnnnnnn",
+                                              })});
+  images.push_back({"toolbar-4-about.png", IndexedPicture::fromArt({
+                                               ".......rr.......",
+                                               "....rryyyyyr....",
+                                               "...ryyyrrryyy...",
+                                               "..ryyrrrrrrryy..",
+                                               ".rryrrrrrrrrryy.",
+                                               ".ryyrrryyyrrrry.",
+                                               ".ryrrryyrryrrry.",
+                                               "rryrrryyyryyrrry",
+                                               "rryrrryyyrryrrry",
+                                               ".ryyrrrrrrryrrr.",
+                                               ".rryyrrrrryyrry.",
+                                               ".rrryyrrryyrrry.",
+                                               "..rrryyyyyrrry..",
+                                               "...rrrrrrrrrr...",
+                                               "....rrrrrrry....",
+                                               ".......rr.......",
+                                           })});
+  images.push_back({"toolbar-5-copyfont.png", IndexedPicture::fromArt({
+                                                  "kkkkkkkk........",
+                                                  "kwwwwwwkk.......",
+                                                  "kwwwffwkwk......",
+                                                  "kwwfwwwkkkk.....",
+                                                  "kwwfwwwwwwk.....",
+                                                  "kwffffkkkkkkkk..",
+                                                  "kwwfwwkwwwwwwkk.",
+                                                  "kwwfwwkwwwwffkwk",
+                                                  "kwwfwwkwwwfwwkkk",
+                                                  "kwwfwwkwwwfwwwwk",
+                                                  "kkkkkkkwwffffwwk",
+                                                  "......kwwwfwwwwk",
+                                                  "......kwwwfwwwwk",
+                                                  "......kwwwfwwwwk",
+                                                  "......kwwwfwwwwk",
+                                                  "......kkkkkkkkkk",
+                                              })});
+  return images;
+}
+
+QImage aboutBanner() {
+  constexpr int kWidth = 411, kHeight = 77, kBand = 5;
+  constexpr QRgb kDarkBlue = qRgb(0, 0, 128), kPaleBlue = qRgb(166, 202, 240);
+  QImage banner(kWidth, kHeight, QImage::Format_RGB32);
+  banner.fill(Qt::white);
+  const int middle = (kWidth - 1) / 2;
+  for (int x = 0; x < kWidth; ++x) {
+    // 0 at the middle column, 1 at either end.
+    const double t = double(std::abs(x - middle)) / middle;
+    const auto mix = [t](int dark, int pale) { return int(pale + (dark - pale) * t + 0.5); };
+    const QRgb colour =
+        qRgb(mix(qRed(kDarkBlue), qRed(kPaleBlue)), mix(qGreen(kDarkBlue), qGreen(kPaleBlue)),
+             mix(qBlue(kDarkBlue), qBlue(kPaleBlue)));
+    for (int y = kHeight - kBand; y < kHeight; ++y) banner.setPixel(x, y, colour);
+  }
+  return banner;
+}
+
+IndexedPicture linkIcon() {
+  return IndexedPicture::fromArt({
+      "tttttttyyttttttt",
+      "ttttyyrrrrrrtttt",
+      "tttyrrrrrrrrrttt",
+      "ttyrrrmmmmmmrrtt",
+      "tyyrrmmyyymmmrrt",
+      "tyrrmmyyyyyymmrt",
+      "tyrrmyywwryyymrt",
+      "yyrrmywwwwryymmr",
+      "myrrmmwwwwryymmr",
+      "tyyrmmmwwmryymmt",
+      "tyyrrmmmmrryymrt",
+      "tmyyrrrrrryymmrt",
+      "ttmyyyrryyyymmtt",
+      "tttmyyyyyymmmttt",
+      "ttttmmmmmmmmtttt",
+      "tttttttmmttttttt",
+  });
+}
