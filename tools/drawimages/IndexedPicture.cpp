@@ -57,6 +57,12 @@ void IndexedPicture::paintOpaque(const IndexedPicture& other, int x, int y,
   }
 }
 
+void IndexedPicture::recolour(int from, int to) {
+  for (int& pixel : pixels_) {
+    if (pixel == from) pixel = to;
+  }
+}
+
 QImage IndexedPicture::toImage() const {
   QImage image(width_, height_, QImage::Format_ARGB32);
   for (int y = 0; y < height_; ++y) {

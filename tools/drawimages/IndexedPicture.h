@@ -61,6 +61,9 @@ class IndexedPicture {
   // Paints every opaque pixel of other in one colour: the silhouette, for drop shadows.
   void paintSilhouette(const IndexedPicture& other, int x, int y, int paletteIndex);
 
+  // Gives every pixel of colour from the colour to.
+  void recolour(int from, int to);
+
   // Opaque pixels in their colours, transparent ones with alpha 0.
   QImage toImage() const;
 

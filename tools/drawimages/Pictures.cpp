@@ -42,6 +42,31 @@ IndexedPicture lettersWithShadows(int size, const std::vector<PlacedLetter>& let
   return icon;
 }
 
+// Two overlapping sheets of paper, 16 x 16, the second in front and to the lower right;
+// each has a folded corner, an outline in outlineIndex and mark on it.
+IndexedPicture twoPages(int outlineIndex, const IndexedPicture& mark) {
+  IndexedPicture page = IndexedPicture::fromArt({
+      "kkkkkkk...",
+      "kwwwwwkk..",
+      "kwwwwwkwk.",
+      "kwwwwwkkkk",
+      "kwwwwwwwwk",
+      "kwwwwwwwwk",
+      "kwwwwwwwwk",
+      "kwwwwwwwwk",
+      "kwwwwwwwwk",
+      "kwwwwwwwwk",
+      "kwwwwwwwwk",
+      "kkkkkkkkkk",
+  });
+  page.recolour(paletteIndex('k'), outlineIndex);
+  page.paint(mark, 2, 2);
+  IndexedPicture pages(16, 16);
+  pages.paint(page, 0, 0);
+  pages.paint(page, 6, 4);
+  return pages;
+}
+
 }  // namespace
 
 IndexedPicture applicationIcon32() {
@@ -106,30 +131,35 @@ IndexedPicture applicationIcon32() {
 
 IndexedPicture applicationIcon16() {
   const IndexedPicture a = IndexedPicture::fromArt({
-      "..pp...",
-      "..pwp..",
-      ".pwpwp.",
-      ".pwwwp.",
-      "pwpppwp",
-      "pp...pp",
+      "...pp...",
+      "..pwwp..",
+      "..pwwp..",
+      ".pwppwp.",
+      ".pwwwwp.",
+      "pwppppwp",
+      "pwp..pwp",
+      "ppp..ppp",
   });
   const IndexedPicture b = IndexedPicture::fromArt({
-      ".cccc.",
-      "c.c.cc",
-      "..ccc.",
-      "..c.cc",
-      "..c.cc",
-      ".cccc.",
+      ".ccccc.",
+      "c.cc.cc",
+      "..cc.cc",
+      "..cccc.",
+      "..cc.cc",
+      "..cc.cc",
+      ".ccccc.",
+      "c......",
   });
   const IndexedPicture c = IndexedPicture::fromArt({
-      ".nnnn",
-      "nn..n",
-      "nn...",
-      "nn...",
-      "nn..n",
-      ".nnn.",
+      "..nnnn",
+      ".nn..n",
+      "nn....",
+      "nn....",
+      "nn....",
+      ".nn..n",
+      "..nnn.",
   });
-  return lettersWithShadows(16, {{b, 8, 0}, {c, 9, 8}, {a, 0, 8}}, 1);
+  return lettersWithShadows(16, {{b, 8, 0}, {c, 9, 8}, {a, 0, 7}}, 1);
 }
 
 std::vector<ToolBarImage> toolBarImages() {
@@ -188,24 +218,15 @@ std::vector<ToolBarImage> toolBarImages() {
                                                    "................",
                                                    "................",
                                                })});
-  images.push_back({"toolbar-3-copychar.png", IndexedPicture::fromArt({
-                                                  "................",
-                                                  "nnnnnnn.........",
-                                                  "nwwwwwnn........",
-                                                  "nwnnnwnwn.......",
-                                                  "nwwwwwnnnn......",
-                                                  "nwnnnnnwwn......",
-                                                  "nwwwwwnnnnnnn...",
-                                                  "nwnnnnnwwwwwnn..",
-                                                  "nwwwwwnwnnnwnwn.",
-                                                  "nwnnnnnwwwwwnnnn",
-                                                  "nwwwwwnwnnnnnwwn",
-                                                  "nnnnnnnwwwwwwwwn",
-                                                  "......nwnnnnnnwn",
-                                                  "......nwwwwwwwwn",
-                                                  "......nwnnnnnnwn",
-                                                  "......nnnnnnnnnn",
-                                              })});
+  images.push_back({"toolbar-3-copychar.png", twoPages(paletteIndex('n'), IndexedPicture::fromArt({
+                                                                              "nnn...",
+                                                                              "......",
+                                                                              "nnnnnn",
+                                                                              "......",
+                                                                              "nnnnnn",
+                                                                              "......",
+                                                                              "nnnnnn",
+                                                                          }))});
   images.push_back({"toolbar-4-about.png", IndexedPicture::fromArt({
                                                ".......rr.......",
                                                "....rryyyyyr....",
@@ -224,24 +245,16 @@ std::vector<ToolBarImage> toolBarImages() {
                                                "....rrrrrrry....",
                                                ".......rr.......",
                                            })});
-  images.push_back({"toolbar-5-copyfont.png", IndexedPicture::fromArt({
-                                                  "kkkkkkkk........",
-                                                  "kwwwwwwkk.......",
-                                                  "kwwwffwkwk......",
-                                                  "kwwfwwwkkkk.....",
-                                                  "kwwfwwwwwwk.....",
-                                                  "kwffffkkkkkkkk..",
-                                                  "kwwfwwkwwwwwwkk.",
-                                                  "kwwfwwkwwwwffkwk",
-                                                  "kwwfwwkwwwfwwkkk",
-                                                  "kwwfwwkwwwfwwwwk",
-                                                  "kkkkkkkwwffffwwk",
-                                                  "......kwwwfwwwwk",
-                                                  "......kwwwfwwwwk",
-                                                  "......kwwwfwwwwk",
-                                                  "......kwwwfwwwwk",
-                                                  "......kkkkkkkkkk",
-                                              })});
+  images.push_back({"toolbar-5-copyfont.png", twoPages(paletteIndex('k'), IndexedPicture::fromArt({
+                                                                              "...ff.",
+                                                                              "..f..f",
+                                                                              "..f...",
+                                                                              ".ffff.",
+                                                                              "..f...",
+                                                                              "..f...",
+                                                                              "..f...",
+                                                                              ".fff..",
+                                                                          }))});
   return images;
 }
 
