@@ -1,6 +1,5 @@
 #include "Pictures.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
