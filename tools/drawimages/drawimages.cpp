@@ -4,7 +4,7 @@
 //
 // writes Glyphane.ico, toolbar-<index>-<name>.png, banner.bmp and link.bmp into <folder>.
 // A developer runs it by hand after changing a drawing and commits the pictures; the build
-// never runs it. The output depends on nothing but this code.
+// never runs it. No font or setting of the machine changes the pictures.
 
 #include <QDir>
 #include <QFile>
