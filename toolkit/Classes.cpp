@@ -1,0 +1,85 @@
+#include "toolkit/Classes.h"
+
+#include <QString>
+
+#include <algorithm>
+
+#include "platform/CodePage.h"
+#include "toolkit/FormReader.h"
+
+bool TPersistent::SetPublished(const AnsiString&, const TPropertyValue&, TFormReader&) {
+  return false;
+}
+
+TPersistent* TPersistent::PublishedObject(const AnsiString&) { return nullptr; }
+
+TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
+  if (FOwner != nullptr) FOwner->Insert(this);
+}
+
+TComponent::~TComponent() {
+  DestroyComponents();
+  if (FOwner != nullptr) FOwner->Remove(this);
+}
+
+void TComponent::DestroyComponents() {
+  while (!FComponents.empty()) {
+    TComponent* last = FComponents.back();
+    last->FOwner = nullptr;
+    FComponents.pop_back();
+    delete last;
+  }
+}
+
+TComponent* TComponent::FindComponent(const AnsiString& name) const {
+  for (TComponent* component : FComponents) {
+    if (component->Name() == name) return component;
+  }
+  return nullptr;
+}
+
+void TComponent::Insert(TComponent* component) { FComponents.push_back(component); }
+
+void TComponent::Remove(TComponent* component) { std::erase(FComponents, component); }
+
+void TStrings::Add(const AnsiString& text) { FItems.push_back(text); }
+
+void TStrings::Insert(int index, const AnsiString& text) {
+  if (index < 0 || index > Count())
+    throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  FItems.insert(FItems.begin() + index, text);
+}
+
+void TStrings::Clear() { FItems.clear(); }
+
+void TStrings::Delete(int index) {
+  if (index < 0 || index >= Count())
+    throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  FItems.erase(FItems.begin() + index);
+}
+
+int TStrings::IndexOf(const AnsiString& text) const {
+  const CodePage& codePage = CodePage::System();
+  const QString wanted = QString::fromStdString(codePage.ToUtf8(text));
+  for (int i = 0; i < Count(); ++i) {
+    const QString entry = QString::fromStdString(codePage.ToUtf8(FItems[static_cast<size_t>(i)]));
+    if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+void TStrings::Assign(const std::vector<AnsiString>& items) {
+  Clear();
+  for (const AnsiString& item : items) Add(item);
+}
+
+bool TStrings::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                            TFormReader& reader) {
+  if (name == "Strings") {
+    std::vector<AnsiString> items;
+    for (const TPropertyValue& item : value.AsList()) items.push_back(item.AsString());
+    Assign(items);
+    return true;
+  }
+  return TPersistent::SetPublished(name, value, reader);
+}

@@ -1,0 +1,327 @@
+#include "toolkit/FormReader.h"
+
+#include <QFile>
+
+#include <cctype>
+#include <charconv>
+
+#include "toolkit/Controls.h"
+
+// ---- values ----
+
+TPropertyValue TPropertyValue::Integer(long long value) {
+  TPropertyValue v;
+  v.FKind = TKind::Integer;
+  v.FInteger = value;
+  return v;
+}
+
+TPropertyValue TPropertyValue::String(AnsiString text) {
+  TPropertyValue v;
+  v.FKind = TKind::String;
+  v.FText = std::move(text);
+  return v;
+}
+
+TPropertyValue TPropertyValue::Identifier(AnsiString name) {
+  TPropertyValue v;
+  v.FKind = TKind::Identifier;
+  v.FText = std::move(name);
+  return v;
+}
+
+TPropertyValue TPropertyValue::Set(std::vector<AnsiString> members) {
+  TPropertyValue v;
+  v.FKind = TKind::Set;
+  v.FSet = std::move(members);
+  return v;
+}
+
+TPropertyValue TPropertyValue::List(std::vector<TPropertyValue> items) {
+  TPropertyValue v;
+  v.FKind = TKind::List;
+  v.FList = std::move(items);
+  return v;
+}
+
+int TPropertyValue::AsInteger() const {
+  if (FKind != TKind::Integer) throw EReadError("an integer was expected");
+  if (FInteger < INT32_MIN || FInteger > INT32_MAX) throw EReadError("integer out of range");
+  return static_cast<int>(FInteger);
+}
+
+const AnsiString& TPropertyValue::AsString() const {
+  if (FKind != TKind::String) throw EReadError("a string was expected");
+  return FText;
+}
+
+const AnsiString& TPropertyValue::AsIdentifier() const {
+  if (FKind != TKind::Identifier) throw EReadError("a name was expected");
+  return FText;
+}
+
+bool TPropertyValue::AsBoolean() const { return AsEnum<bool>({{"True", true}, {"False", false}}); }
+
+const std::vector<AnsiString>& TPropertyValue::AsSet() const {
+  if (FKind != TKind::Set) throw EReadError("a set was expected");
+  return FSet;
+}
+
+const std::vector<TPropertyValue>& TPropertyValue::AsList() const {
+  if (FKind != TKind::List) throw EReadError("a list was expected");
+  return FList;
+}
+
+// ---- parsing ----
+
+namespace {
+
+class TParser {
+ public:
+  TParser(const AnsiString& name, const std::string& text) : FName(name), FText(text) {}
+
+  [[noreturn]] void Fail(const AnsiString& message, int line = 0) const {
+    throw EReadError(FName + "(" + std::to_string(line ? line : FLine) + "): " + message);
+  }
+
+  int Line() const { return FLine; }
+
+  void SkipBlanks() {
+    while (FPos < FText.size()) {
+      const char c = FText[FPos];
+      if (c == '\n') {
+        ++FLine;
+        ++FPos;
+      } else if (c == ' ' || c == '\t' || c == '\r') {
+        ++FPos;
+      } else {
+        break;
+      }
+    }
+  }
+
+  bool AtEnd() {
+    SkipBlanks();
+    return FPos >= FText.size();
+  }
+
+  char Peek() {
+    SkipBlanks();
+    return FPos < FText.size() ? FText[FPos] : '\0';
+  }
+
+  void Expect(char c) {
+    if (Peek() != c) Fail(std::string("'") + c + "' expected");
+    ++FPos;
+  }
+
+  static bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+  // A name, optionally dotted ("Font.Name").
+  AnsiString Name() {
+    SkipBlanks();
+    const size_t start = FPos;
+    while (FPos < FText.size() && (IsNameChar(FText[FPos]) || FText[FPos] == '.')) ++FPos;
+    if (start == FPos || std::isdigit(static_cast<unsigned char>(FText[start]))) {
+      Fail("a name was expected");
+    }
+    return FText.substr(start, FPos - start);
+  }
+
+  TPropertyValue Value() {
+    const char c = Peek();
+    if (c == '\'' || c == '#') return TPropertyValue::String(String());
+    if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) return Integer();
+    if (c == '[') return Set();
+    if (c == '(') return List();
+    return TPropertyValue::Identifier(Name());
+  }
+
+ private:
+  TPropertyValue Integer() {
+    SkipBlanks();
+    const size_t start = FPos;
+    if (FText[FPos] == '-') ++FPos;
+    while (FPos < FText.size() && std::isdigit(static_cast<unsigned char>(FText[FPos]))) ++FPos;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(FText.data() + start, FText.data() + FPos, value);
+    if (error != std::errc() || end != FText.data() + FPos) Fail("bad number");
+    return TPropertyValue::Integer(value);
+  }
+
+  AnsiString String() {
+    AnsiString result;
+    for (;;) {
+      const char c = Peek();
+      if (c == '\'') {
+        ++FPos;
+        for (;;) {
+          if (FPos >= FText.size() || FText[FPos] == '\n') Fail("unterminated string");
+          if (FText[FPos] == '\'') {
+            if (FPos + 1 < FText.size() && FText[FPos + 1] == '\'') {
+              result += '\'';
+              FPos += 2;
+              continue;
+            }
+            ++FPos;
+            break;
+          }
+          result += FText[FPos++];
+        }
+      } else if (c == '#') {
+        ++FPos;
+        const size_t start = FPos;
+        while (FPos < FText.size() && std::isdigit(static_cast<unsigned char>(FText[FPos]))) {
+          ++FPos;
+        }
+        int code = -1;
+        std::from_chars(FText.data() + start, FText.data() + FPos, code);
+        if (FPos == start || code < 0 || code > 255) Fail("bad character code");
+        result += static_cast<char>(code);
+      } else if (c == '+') {
+        ++FPos;  // continues on the next line
+      } else {
+        return result;
+      }
+    }
+  }
+
+  TPropertyValue Set() {
+    Expect('[');
+    std::vector<AnsiString> members;
+    if (Peek() != ']') {
+      members.push_back(Name());
+      while (Peek() == ',') {
+        ++FPos;
+        members.push_back(Name());
+      }
+    }
+    Expect(']');
+    return TPropertyValue::Set(std::move(members));
+  }
+
+  TPropertyValue List() {
+    Expect('(');
+    std::vector<TPropertyValue> items;
+    while (Peek() != ')') {
+      if (Peek() == '\0') Fail("unterminated list");
+      items.push_back(Value());
+    }
+    Expect(')');
+    return TPropertyValue::List(std::move(items));
+  }
+
+  const AnsiString& FName;
+  const std::string& FText;
+  size_t FPos = 0;
+  int FLine = 1;
+};
+
+// Sets `path` ("Font.Name") on `target`, descending through object-valued properties.
+bool SetPath(TPersistent* target, const AnsiString& path, const TPropertyValue& value,
+             TFormReader& reader) {
+  const size_t dot = path.find('.');
+  if (dot == AnsiString::npos) return target->SetPublished(path, value, reader);
+  TPersistent* inner = target->PublishedObject(path.substr(0, dot));
+  return inner != nullptr && SetPath(inner, path.substr(dot + 1), value, reader);
+}
+
+}  // namespace
+
+// The reader proper: objects and their properties, in the order of the text.
+class TFormReaderRun {
+ public:
+  TFormReaderRun(TParser& parser, TComponent* root, TPublishedNames& names, TFormReader& reader)
+      : FParser(parser), FRoot(root), FNames(names), FReader(reader) {}
+
+  void ReadRoot() {
+    const auto [name, className] = ObjectHeader();
+    (void)className;
+    FRoot->SetName(name);
+    ReadBody(FRoot);
+    if (!FParser.AtEnd()) FParser.Fail("text after the last 'end'");
+    for (const auto& fixup : FReader.FFixups) {
+      try {
+        fixup(FRoot);
+      } catch (const EReadError& error) {
+        FParser.Fail(error.Message());
+      }
+    }
+    for (TComponent* component : FCreated) component->Loaded();
+    FRoot->Loaded();
+  }
+
+  std::vector<TComponent*> FCreated;
+
+ private:
+  std::pair<AnsiString, AnsiString> ObjectHeader() {
+    if (FParser.Name() != "object") FParser.Fail("'object' expected");
+    AnsiString name = FParser.Name();
+    FParser.Expect(':');
+    AnsiString className = FParser.Name();
+    return {name, className};
+  }
+
+  void ReadBody(TComponent* component) {
+    for (;;) {
+      if (FParser.AtEnd()) FParser.Fail("'end' expected");
+      const int line = FParser.Line();
+      const AnsiString word = FParser.Name();
+      if (word == "end") return;
+      if (word == "object") {
+        ReadChild(component, line);
+        continue;
+      }
+      FParser.Expect('=');
+      const TPropertyValue value = FParser.Value();
+      bool known = false;
+      try {
+        known = SetPath(component, word, value, FReader);
+      } catch (const EReadError& error) {
+        FParser.Fail(word + ": " + error.Message(), line);
+      }
+      if (!known) FParser.Fail("unknown property '" + word + "' of " + component->Name(), line);
+    }
+  }
+
+  void ReadChild(TComponent* parent, int line) {
+    AnsiString name = FParser.Name();
+    FParser.Expect(':');
+    const AnsiString className = FParser.Name();
+    const auto field = FNames.FFields.find(name);
+    if (field == FNames.FFields.end()) FParser.Fail("unknown component '" + name + "'", line);
+    if (className != field->second.className) {
+      FParser.Fail("unknown class '" + className + "' for " + name, line);
+    }
+    TComponent* child = field->second.create(FRoot);
+    child->SetName(name);
+    field->second.assign(child);
+    FCreated.push_back(child);
+    auto* control = dynamic_cast<TControl*>(child);
+    auto* container = dynamic_cast<TWinControl*>(parent);
+    if (control != nullptr && container != nullptr) control->SetParent(container);
+    ReadBody(child);
+  }
+
+  TParser& FParser;
+  TComponent* FRoot;
+  TPublishedNames& FNames;
+  TFormReader& FReader;
+};
+
+void TFormReader::Read(const AnsiString& descriptionName, const std::string& text, TComponent* root,
+                       TPublishedNames& names) {
+  TParser parser(descriptionName, text);
+  TFormReader reader(names);
+  TFormReaderRun run(parser, root, names, reader);
+  run.ReadRoot();
+}
+
+void TFormReader::ReadResource(const AnsiString& resourcePath, TComponent* root,
+                               TPublishedNames& names) {
+  QFile file(QString::fromStdString(":/" + resourcePath));
+  if (!file.open(QIODevice::ReadOnly)) throw EReadError(resourcePath + ": not found");
+  const QByteArray bytes = file.readAll();
+  Read(resourcePath, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), root,
+       names);
+}

@@ -1,0 +1,141 @@
+#pragma once
+// Forms and the application object: windows built from their form descriptions, the
+// message loop, and the default handler for errors that escape event handlers.
+
+#include <functional>
+
+#include "toolkit/Controls.h"
+#include "toolkit/FormReader.h"
+
+class QWidget;
+
+enum TPosition { poDesigned, poDefault, poScreenCenter };
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+class TForm : public TWinControl {
+ public:
+  static const char* StaticClassName() { return "TForm"; }
+  explicit TForm(TComponent* AOwner);
+  ~TForm() override;
+
+  const AnsiString& Caption() const { return FCaption; }
+  void SetCaption(const AnsiString& caption);
+
+  // The inner area of the window; on Linux the window manager draws the frame outside it.
+  int ClientWidth() const override { return Width(); }
+  int ClientHeight() const override { return Height(); }
+  void SetClientWidth(int width) { SetWidth(width); }
+  void SetClientHeight(int height) { SetHeight(height); }
+
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition position) { FPosition = position; }
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle style);
+
+  // The icon shown by the window manager, a picture compiled into the program.
+  void SetIconResource(const AnsiString& resourcePath);
+
+  // The control that has, or last had, the keyboard focus in this window.
+  TWinControl* ActiveControl() const;
+  void SetActiveControl(TWinControl* control);
+
+  void Show();
+  void Hide();
+  void Close();
+  // Shows the form with the other windows disabled until it closes.
+  int ShowModal();
+  int ModalResult() const { return FModalResult; }
+  void SetModalResult(int result);
+
+  // Raises OnResize, as a change of the window's size does.
+  void Resize();
+
+  void SetOnCreate(TNotifyEvent handler) { FOnCreate = std::move(handler); }
+  void SetOnResize(TNotifyEvent handler) { FOnResize = std::move(handler); }
+
+  // Raises OnCreate once the form and its description are complete.
+  virtual void AfterConstruction();
+
+  bool SetPublished(const AnsiString& name, const TPropertyValue& value,
+                    TFormReader& reader) override;
+
+  void SetVisible(bool visible) override;
+  void SetBounds(int left, int top, int width, int height) override;
+
+ protected:
+  // Reads the form's description after the form's fields and methods have been published.
+  void ReadDescription(const AnsiString& resourcePath);
+  TPublishedNames& Published() { return FPublished; }
+
+ private:
+  friend class TFormWindow;
+  void PlaceOnFirstShow();
+  void WindowResized(int width, int height);
+  void WindowClosed();
+
+  AnsiString FCaption;
+  TPosition FPosition = poDefault;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TNotifyEvent FOnCreate;
+  TNotifyEvent FOnResize;
+  TPublishedNames FPublished;
+  TWinControl* FActiveControl = nullptr;
+  int FModalResult = mrNone;
+  bool FPlaced = false;
+  bool FInModalLoop = false;
+};
+
+class TApplication : public TComponent {
+ public:
+  static const char* StaticClassName() { return "TApplication"; }
+  TApplication();
+  ~TApplication() override;
+
+  // Starts the windowing system; the program's own command line is never read.
+  void Initialize();
+  const AnsiString& Title() const { return FTitle; }
+  void SetTitle(const AnsiString& title);
+
+  // Creates a form owned by the application; the first becomes the main form. An error
+  // while creating it is reported by the default handler.
+  template <class T>
+  void CreateForm(T*& form) {
+    TForm* created = nullptr;
+    HandleErrors([&] {
+      form = new T(this);
+      created = form;
+      if (FMainForm == nullptr) FMainForm = form;
+    });
+    if (created != nullptr) HandleErrors([&] { created->AfterConstruction(); });
+  }
+
+  // Shows the main form and dispatches events until it closes.
+  void Run();
+  void ProcessMessages();
+  void Terminate();
+  TForm* MainForm() const { return FMainForm; }
+
+  // The full path of the running program's executable file.
+  AnsiString ExeName() const;
+
+  // The default handler: a message box captioned with the title, holding the message with
+  // a full stop added when it ends in a character that sorts after ".".
+  void ShowException(const Exception& error);
+  static AnsiString ExceptionText(const AnsiString& message);
+  // Replaces the default handler (tests record errors instead of showing a box).
+  void SetOnException(std::function<void(const Exception&)> handler) {
+    FOnException = std::move(handler);
+  }
+  void HandleException(const Exception& error);
+
+  // Runs `action`, sending any error it raises to HandleException.
+  void HandleErrors(const std::function<void()>& action);
+
+ private:
+  AnsiString FTitle;
+  TForm* FMainForm = nullptr;
+  std::function<void(const Exception&)> FOnException;
+};
+
+extern TApplication* Application;

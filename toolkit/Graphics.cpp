@@ -1,0 +1,297 @@
+#include "toolkit/Graphics.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/CodePage.h"
+#include "toolkit/FormReader.h"
+#include "toolkit/private/QtBridge.h"
+
+namespace {
+
+constexpr size_t MaxFontNameLength = 31;
+
+QPalette::ColorRole RoleOf(TColor color) {
+  switch (static_cast<std::uint32_t>(color) & 0xFF) {
+    case 5:
+      return QPalette::Base;  // window background
+    case 8:
+      return QPalette::Text;  // window text
+    case 13:
+      return QPalette::Highlight;  // selection
+    case 14:
+      return QPalette::HighlightedText;  // selection text
+    case 15:
+      return QPalette::Button;  // button face
+    case 18:
+      return QPalette::ButtonText;
+    default:
+      return QPalette::Window;
+  }
+}
+
+}  // namespace
+
+QColor ToQColor(TColor color) {
+  if (IsSystemColor(color)) return QApplication::palette().color(QPalette::Active, RoleOf(color));
+  const auto rgb = static_cast<std::uint32_t>(color);
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+TColor FromQColor(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
+
+TColor ColorToRGB(TColor color) { return FromQColor(ToQColor(color)); }
+
+TColor ColorFromName(const TPropertyValue& value) {
+  if (value.Kind() == TPropertyValue::TKind::Integer) return static_cast<TColor>(value.AsInteger());
+  return value.AsEnum<TColor>({{"clBlack", clBlack},
+                               {"clMaroon", clMaroon},
+                               {"clGreen", clGreen},
+                               {"clNavy", clNavy},
+                               {"clTeal", clTeal},
+                               {"clGray", clGray},
+                               {"clSilver", clSilver},
+                               {"clRed", clRed},
+                               {"clBlue", clBlue},
+                               {"clWhite", clWhite},
+                               {"clWindow", clWindow},
+                               {"clWindowText", clWindowText},
+                               {"clHighlight", clHighlight},
+                               {"clHighlightText", clHighlightText},
+                               {"clBtnFace", clBtnFace}});
+}
+
+int ScreenPixelsPerInch() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      return std::max(1, static_cast<int>(std::lround(screen->logicalDotsPerInchY())));
+    }
+  }
+  return 96;
+}
+
+long long MulDiv64(long long number, long long numerator, long long denominator) {
+  if (denominator == 0) return -1;
+  const long double exact =
+      static_cast<long double>(number) * numerator / static_cast<long double>(denominator);
+  return static_cast<long long>(std::llround(exact));
+}
+
+// ---- TFont ----
+
+TFont::TFont()
+    : FName("MS Sans Serif"),
+      FHeight(-11),
+      FSize(8),
+      FColor(clWindowText),
+      FCharset(DEFAULT_CHARSET),
+      FPitch(fpDefault) {
+  SetHeight(-static_cast<int>(MulDiv64(8, ScreenPixelsPerInch(), 72)));
+}
+
+void TFont::SetName(const AnsiString& name) {
+  if (name.empty()) return;
+  SetIfChanged(FName, name.substr(0, MaxFontNameLength), [this] { Changed(); });
+}
+
+void TFont::SetSize(int size) {
+  const long long height = -MulDiv64(size, ScreenPixelsPerInch(), 72);
+  if (size == FSize && height == FHeight) return;
+  FSize = size;
+  FHeight = height;
+  Changed();
+}
+
+int TFont::Height() const {
+  return static_cast<int>(std::clamp<long long>(FHeight, INT32_MIN, INT32_MAX));
+}
+
+void TFont::SetHeight(int height) {
+  if (height == FHeight) return;
+  FHeight = height;
+  FSize = static_cast<int>(
+      std::clamp<long long>(-MulDiv64(height, 72, ScreenPixelsPerInch()), INT32_MIN, INT32_MAX));
+  Changed();
+}
+
+void TFont::SetStyle(TFontStyles style) {
+  SetIfChanged(FStyle, style, [this] { Changed(); });
+}
+void TFont::SetColor(TColor color) {
+  SetIfChanged(FColor, color, [this] { Changed(); });
+}
+void TFont::SetCharset(TFontCharset charset) {
+  SetIfChanged(FCharset, charset, [this] { Changed(); });
+}
+void TFont::SetPitch(TFontPitch pitch) {
+  SetIfChanged(FPitch, pitch, [this] { Changed(); });
+}
+
+void TFont::Assign(const TFont& source) {
+  if (SameAs(source)) return;
+  FName = source.FName;
+  FHeight = source.FHeight;
+  FSize = source.FSize;
+  FStyle = source.FStyle;
+  FColor = source.FColor;
+  FCharset = source.FCharset;
+  FPitch = source.FPitch;
+  Changed();
+}
+
+bool TFont::SameAs(const TFont& other) const {
+  return FName == other.FName && FHeight == other.FHeight && FSize == other.FSize &&
+         FStyle == other.FStyle && FColor == other.FColor && FCharset == other.FCharset &&
+         FPitch == other.FPitch;
+}
+
+void TFont::Changed() {
+  if (FOnChange) FOnChange();
+}
+
+bool TFont::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
+  if (name == "Name") {
+    SetName(value.AsString());
+  } else if (name == "Height") {
+    SetHeight(value.AsInteger());
+  } else if (name == "Size") {
+    SetSize(value.AsInteger());
+  } else if (name == "Color") {
+    SetColor(ColorFromName(value));
+  } else if (name == "Charset") {
+    SetCharset(value.AsEnum<TFontCharset>(
+        {{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}}));
+  } else if (name == "Pitch") {
+    SetPitch(value.AsEnum<TFontPitch>(
+        {{"fpDefault", fpDefault}, {"fpVariable", fpVariable}, {"fpFixed", fpFixed}}));
+  } else if (name == "Style") {
+    TFontStyles style;
+    for (const AnsiString& member : value.AsSet()) {
+      style << TPropertyValue::NamedValue<TFontStyle>(member, {{"fsBold", fsBold},
+                                                               {"fsItalic", fsItalic},
+                                                               {"fsUnderline", fsUnderline},
+                                                               {"fsStrikeOut", fsStrikeOut}});
+    }
+    SetStyle(style);
+  } else {
+    return TPersistent::SetPublished(name, value, reader);
+  }
+  return true;
+}
+
+// ---- Qt fonts ----
+
+QFont ToQFont(const TFont& font) {
+  QFont qfont;
+  if (font.Name() == "Default") {
+    qfont.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  } else {
+    qfont.setFamily(ToQString(font.Name()));
+  }
+  qfont.setBold(font.Style().Contains(fsBold));
+  qfont.setItalic(font.Style().Contains(fsItalic));
+  qfont.setUnderline(font.Style().Contains(fsUnderline));
+  qfont.setStrikeOut(font.Style().Contains(fsStrikeOut));
+  if (font.Pitch() == fpFixed) qfont.setFixedPitch(true);
+
+  long long pixels;
+  const long long height = font.Height();
+  if (height < 0) {
+    pixels = -height;  // character height: Qt's pixel size is the em height
+  } else if (height > 0) {
+    // A cell height includes the internal leading: scale by the face's em to line ratio.
+    QFont probe = qfont;
+    probe.setPixelSize(256);
+    const qreal line = QFontMetricsF(probe).ascent() + QFontMetricsF(probe).descent();
+    pixels = line > 0 ? std::llround(static_cast<long double>(height) * 256 / line) : height;
+  } else {
+    pixels = QFontInfo(QApplication::font()).pixelSize();
+  }
+  qfont.setPixelSize(static_cast<int>(std::clamp<long long>(pixels, 1, MaxDrawnPixelSize)));
+  return qfont;
+}
+
+QString ToQString(const AnsiString& text) {
+  return QString::fromStdString(CodePage::System().ToUtf8(text));
+}
+
+AnsiString FromQString(const QString& text) {
+  return CodePage::System().FromUtf8(text.toStdString());
+}
+
+// ---- TCanvas ----
+
+namespace {
+
+// The canvas draws 8-bit text with its own font only, as the platform's 8-bit text output.
+QFont CanvasFont(const TFont& font) {
+  QFont qfont = ToQFont(font);
+  qfont.setStyleStrategy(QFont::NoFontMerging);
+  return qfont;
+}
+
+}  // namespace
+
+TCanvas::TCanvas() = default;
+TCanvas::~TCanvas() = default;
+
+void TCanvas::FillRect(const TRect& rect) {
+  if (FPainter == nullptr || rect.Width() <= 0 || rect.Height() <= 0) return;
+  FPainter->painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
+                             ToQColor(FBrush.Color()));
+}
+
+int TCanvas::TextWidth(const AnsiString& text) {
+  return QFontMetrics(CanvasFont(FFont)).horizontalAdvance(ToQString(text));
+}
+
+int TCanvas::TextHeight(const AnsiString&) { return QFontMetrics(CanvasFont(FFont)).height(); }
+
+void TCanvas::TextOut(int x, int y, const AnsiString& text) {
+  if (FPainter == nullptr) return;
+  QPainter& painter = FPainter->painter;
+  const QFont qfont = CanvasFont(FFont);
+  const QFontMetrics metrics(qfont);
+  const QString qtext = ToQString(text);
+  painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
+                   ToQColor(FBrush.Color()));
+  painter.setFont(qfont);
+  painter.setPen(ToQColor(FFont.Color()));
+  painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+}
+
+void TCanvas::TextRect(const TRect& clip, int x, int y, const AnsiString& text) {
+  if (FPainter == nullptr || clip.Width() <= 0 || clip.Height() <= 0) return;
+  QPainter& painter = FPainter->painter;
+  painter.save();
+  painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+  TextOut(x, y, text);
+  painter.restore();
+}
+
+void TCanvas::DrawFocusRect(const TRect& rect) {
+  if (FPainter == nullptr || rect.Width() <= 0 || rect.Height() <= 0) return;
+  QPainter& painter = FPainter->painter;
+  painter.save();
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  // Every other pixel along the edge, as a dotted focus rectangle.
+  for (int x = rect.Left; x < rect.Right; x += 2) {
+    painter.fillRect(QRect(x, rect.Top, 1, 1), Qt::white);
+    if (rect.Bottom - 1 > rect.Top) painter.fillRect(QRect(x, rect.Bottom - 1, 1, 1), Qt::white);
+  }
+  for (int y = rect.Top + 2; y < rect.Bottom - 1; y += 2) {
+    painter.fillRect(QRect(rect.Left, y, 1, 1), Qt::white);
+    if (rect.Right - 1 > rect.Left) painter.fillRect(QRect(rect.Right - 1, y, 1, 1), Qt::white);
+  }
+  painter.restore();
+}

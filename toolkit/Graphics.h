@@ -1,0 +1,183 @@
+#pragma once
+// Colours, fonts, brushes and the canvas that controls paint on.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "toolkit/Classes.h"
+
+// A colour is either an RGB value (0x00BBGGRR) or, with the top bit set, a reference to a
+// colour of the desktop's palette, resolved each time it is used (a dark theme gives dark
+// system colours).
+using TColor = std::int32_t;
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clMaroon = 0x000080;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clTeal = 0x808000;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clWindow = static_cast<TColor>(0x80000005);
+inline constexpr TColor clWindowText = static_cast<TColor>(0x80000008);
+inline constexpr TColor clHighlight = static_cast<TColor>(0x8000000D);
+inline constexpr TColor clHighlightText = static_cast<TColor>(0x8000000E);
+inline constexpr TColor clBtnFace = static_cast<TColor>(0x8000000F);
+
+inline constexpr TColor RGB(int r, int g, int b) {
+  return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+inline constexpr bool IsSystemColor(TColor color) { return color < 0; }
+
+// The RGB value of a colour, a system colour taken at its current value.
+TColor ColorToRGB(TColor color);
+
+// Parses "clWindowText", "clBlue" or a number, as a form description writes a colour.
+TColor ColorFromName(const TPropertyValue& value);
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+};
+
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  bool operator==(const TRect&) const = default;
+};
+
+inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+
+enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+
+// A set of font styles: `Style << fsBold` adds, `Style >> fsBold` removes.
+class TFontStyles {
+ public:
+  TFontStyles() = default;
+  TFontStyles& operator<<(TFontStyle style) {
+    FBits |= Bit(style);
+    return *this;
+  }
+  TFontStyles& operator>>(TFontStyle style) {
+    FBits &= ~Bit(style);
+    return *this;
+  }
+  bool Contains(TFontStyle style) const { return (FBits & Bit(style)) != 0; }
+  bool Empty() const { return FBits == 0; }
+  bool operator==(const TFontStyles&) const = default;
+
+ private:
+  static unsigned Bit(TFontStyle style) { return 1u << static_cast<unsigned>(style); }
+  unsigned FBits = 0;
+};
+
+enum TFontPitch { fpDefault, fpVariable, fpFixed };
+using TFontCharset = std::uint8_t;
+inline constexpr TFontCharset ANSI_CHARSET = 0;
+inline constexpr TFontCharset DEFAULT_CHARSET = 1;
+
+// The screen's vertical pixels per logical inch, as fonts convert points and pixels.
+int ScreenPixelsPerInch();
+
+// Multiplies and divides to the nearest integer, halves away from zero, in 64 bits.
+long long MulDiv64(long long number, long long numerator, long long denominator);
+
+// A font. Its size in points and its pixel height are two views of one value, converted at
+// the screen's resolution: Height = -MulDiv(Size, ppi, 72). A negative height is a
+// character height, a positive one a cell height with internal leading, 0 the platform's
+// default. The value stays as set, however large: only drawing bounds it.
+class TFont : public TPersistent {
+ public:
+  TFont();
+
+  const AnsiString& Name() const { return FName; }
+  // At most 31 characters are kept; an empty name leaves the name as it is.
+  void SetName(const AnsiString& name);
+  int Size() const { return FSize; }
+  void SetSize(int size);
+  int Height() const;
+  void SetHeight(int height);
+  TFontStyles Style() const { return FStyle; }
+  void SetStyle(TFontStyles style);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor color);
+  TFontCharset Charset() const { return FCharset; }
+  void SetCharset(TFontCharset charset);
+  TFontPitch Pitch() const { return FPitch; }
+  void SetPitch(TFontPitch pitch);
+
+  // Copies every attribute of `source`.
+  void Assign(const TFont& source);
+  bool SameAs(const TFont& other) const;
+
+  // Told after every change; a control repaints from it.
+  void SetOnChange(std::function<void()> handler) { FOnChange = std::move(handler); }
+
+  bool SetPublished(const AnsiString& name, const TPropertyValue& value,
+                    TFormReader& reader) override;
+
+ private:
+  void Changed();
+
+  AnsiString FName;
+  long long FHeight;  // wide enough for the height of any 32-bit size
+  int FSize;
+  TFontStyles FStyle;
+  TColor FColor;
+  TFontCharset FCharset;
+  TFontPitch FPitch;
+  std::function<void()> FOnChange;
+};
+
+class TBrush {
+ public:
+  TColor Color() const { return FColor; }
+  void SetColor(TColor color) { FColor = color; }
+
+ private:
+  TColor FColor = clWhite;
+};
+
+class TCanvasPainter;
+
+// Where a control paints: a font, a brush, and the drawing of rectangles and 8-bit text.
+// Outside painting the canvas measures text but draws nothing.
+class TCanvas {
+ public:
+  TCanvas();
+  ~TCanvas();
+
+  TFont* Font() { return &FFont; }
+  TBrush* Brush() { return &FBrush; }
+
+  void FillRect(const TRect& rect);
+  // The width and full line height of 8-bit text in the canvas font.
+  int TextWidth(const AnsiString& text);
+  int TextHeight(const AnsiString& text);
+  // Draws 8-bit text through the code page with its top left corner at (x, y), over the
+  // brush colour, in the canvas font alone (no other font fills in missing glyphs); not
+  // clipped to the cell being painted.
+  void TextOut(int x, int y, const AnsiString& text);
+  // Draws `text` inside `clip` only, its top left corner at (x, y).
+  void TextRect(const TRect& clip, int x, int y, const AnsiString& text);
+  // A dotted rectangle along the inside of `rect`, inverting the pixels it touches.
+  void DrawFocusRect(const TRect& rect);
+
+  // For the toolkit: the painter of the current paint event, or none.
+  void BeginPaint(TCanvasPainter* painter) { FPainter = painter; }
+  void EndPaint() { FPainter = nullptr; }
+  TCanvasPainter* Painter() const { return FPainter; }
+
+ private:
+  TFont FFont;
+  TBrush FBrush;
+  TCanvasPainter* FPainter = nullptr;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The toolkit's edge with Qt: colours, fonts and 8-bit text turned into Qt's, and the
+// guard that keeps every error inside the toolkit. Only toolkit sources include this.
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+#include "toolkit/Graphics.h"
+
+struct TCanvasPainter {
+  QPainter& painter;
+};
+
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
+
+// The Qt font that draws `font`. The pixel size handed to Qt is bounded, so that no size
+// the font can hold makes a glyph large enough to exhaust memory or time.
+QFont ToQFont(const TFont& font);
+inline constexpr int MaxDrawnPixelSize = 1000;
+
+QString ToQString(const AnsiString& text);
+// Characters the code page cannot represent become '?'.
+AnsiString FromQString(const QString& text);
+
+// Runs a handler called from Qt; an error escaping it goes to the application's default
+// handler and never crosses Qt's event loop.
+void Guarded(const std::function<void()>& action);
