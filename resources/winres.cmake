@@ -1,0 +1,85 @@
+# The program's Windows resources (resources/Glyphane.rc): compiled with a standard resource
+# compiler from Debian's packages, and embedded as .res data into the executable in an ELF
+# section of its own, which the platform layer's resource reader finds by name.
+
+set(GLYPHANE_INTERNAL_NAME "www.quervane.example"
+    CACHE STRING "Internal name in the version resource: the maker's web host name")
+set(GLYPHANE_COPYRIGHT "Copyright © 2026 Quervane"
+    CACHE STRING "Copyright line in the version resource (UTF-8)")
+
+find_program(GLYPHANE_WINDRES NAMES x86_64-w64-mingw32-windres i686-w64-mingw32-windres)
+if(NOT GLYPHANE_WINDRES)
+  find_program(GLYPHANE_LLVM_RC NAMES llvm-rc llvm-rc-16 llvm-rc-15 llvm-rc-14)
+endif()
+if(NOT GLYPHANE_WINDRES AND NOT GLYPHANE_LLVM_RC)
+  message(FATAL_ERROR "No Windows resource compiler found for resources/Glyphane.rc: install "
+                      "the Debian package binutils-mingw-w64-x86-64 (windres) or llvm (llvm-rc).")
+endif()
+
+# The section name is the reader's; read it from its header so that both sides agree.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../platform/WinResources.h _winres_section_line
+     REGEX "kEmbeddedResourceSection\\[\\] = \"[^\"]+\"")
+if(NOT _winres_section_line MATCHES "\"([^\"]+)\"")
+  message(FATAL_ERROR "winres.cmake: no kEmbeddedResourceSection in platform/WinResources.h")
+endif()
+set(GLYPHANE_WINRES_SECTION ${CMAKE_MATCH_1})
+
+# The .res data is embedded with the assembler's .incbin.
+enable_language(ASM)
+
+# Quotes and backslashes as a resource script string needs them.
+function(_glyphane_rc_string out value)
+  string(REPLACE "\\" "\\\\" value "${value}")
+  string(REPLACE "\"" "\"\"" value "${value}")
+  set(${out} "\"${value}\"" PARENT_SCOPE)
+endfunction()
+
+function(glyphane_embed_winres target)
+  set(source_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/winres)
+  set(rc_file ${source_dir}/Glyphane.rc)
+  set(res_file ${out_dir}/Glyphane.res)
+  set(icon_file ${source_dir}/images/Glyphane.ico)
+
+  _glyphane_rc_string(internal_name "${GLYPHANE_INTERNAL_NAME}")
+  _glyphane_rc_string(copyright "${GLYPHANE_COPYRIGHT}")
+  file(CONFIGURE OUTPUT ${out_dir}/GlyphaneBuild.h
+       CONTENT "#define GLYPHANE_INTERNAL_NAME ${internal_name}\n#define GLYPHANE_COPYRIGHT ${copyright}\n"
+       @ONLY)
+
+  set(defines "")
+  set(depends ${rc_file} ${out_dir}/GlyphaneBuild.h)
+  if(EXISTS ${icon_file})
+    list(APPEND defines GLYPHANE_HAVE_ICON)
+    list(APPEND depends ${icon_file})
+  else()
+    message(STATUS "resources/images/Glyphane.ico not there yet: the program has no icon")
+  endif()
+
+  if(GLYPHANE_WINDRES)
+    # windres runs a C preprocessor; the build's own C compiler serves.
+    set(command ${GLYPHANE_WINDRES} --preprocessor=${CMAKE_C_COMPILER} --preprocessor-arg=-E
+                --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED -c 65001
+                -I ${out_dir} -I ${source_dir})
+    foreach(define ${defines})
+      list(APPEND command -D ${define})
+    endforeach()
+    list(APPEND command -i ${rc_file} -O res -o ${res_file})
+  else()
+    set(command ${GLYPHANE_LLVM_RC} /C 65001 /I ${out_dir} /I ${source_dir})
+    foreach(define ${defines})
+      list(APPEND command /D ${define})
+    endforeach()
+    list(APPEND command /FO ${res_file} ${rc_file})
+  endif()
+  add_custom_command(OUTPUT ${res_file} COMMAND ${command} DEPENDS ${depends}
+                     WORKING_DIRECTORY ${source_dir}
+                     COMMENT "Compiling the Windows resources" VERBATIM)
+  add_custom_target(${target}_winres DEPENDS ${res_file})
+
+  set(GLYPHANE_WINRES_FILE ${res_file})
+  configure_file(${source_dir}/winres.S.in ${out_dir}/winres.S @ONLY)
+  target_sources(${target} PRIVATE ${out_dir}/winres.S)
+  set_source_files_properties(${out_dir}/winres.S PROPERTIES OBJECT_DEPENDS ${res_file})
+  add_dependencies(${target} ${target}_winres)
+endfunction()
