@@ -176,29 +176,33 @@ std::string HtmlEscaped(const std::string& text) {
   return escaped;
 }
 
-// The body of a single-quoted CSS string. UTF-8 bytes above ASCII pass as they are.
-std::string CssStringBody(const std::string& utf8) {
-  std::string body;
+// A CSS string. Its quote is one the text lacks where it can be, since some readers (Writer
+// among them) decode no escapes; UTF-8 bytes above ASCII pass as they are.
+std::string CssString(const std::string& utf8) {
+  const char quote =
+      utf8.find('\'') != std::string::npos && utf8.find('"') == std::string::npos ? '"' : '\'';
+  std::string css(1, quote);
   for (const char c : utf8) {
     const auto byte = static_cast<unsigned char>(c);
-    if (c == '\'' || c == '\\') {
-      body += '\\';
-      body += c;
+    if (c == quote || c == '\\') {
+      css += '\\';
+      css += c;
     } else if (byte < 0x20 || byte == 0x7F) {
-      body += '\\';
-      body += HexDigits(byte, 2);
-      body += ' ';
+      css += '\\';
+      css += HexDigits(byte, 2);
+      css += ' ';
     } else {
-      body += c;
+      css += c;
     }
   }
-  return body;
+  css += quote;
+  return css;
 }
 
 std::string HtmlStyleOf(const TRichCharFormat& format, const CodePage& codePage) {
   std::string style;
   if (!format.Name.empty()) {
-    style += "font-family:'" + CssStringBody(codePage.ToUtf8(format.Name)) + "'; ";
+    style += "font-family:" + CssString(codePage.ToUtf8(format.Name)) + "; ";
   }
   if (const auto points = WrittenPointSize(format.Size)) {
     style += "font-size:" + std::to_string(*points) + "pt; ";

@@ -98,9 +98,9 @@ void TestRichText::formats() {
   QTest::newRow("code 233, explicit black")
       << QByteArray("\xe9") << 1252 << QByteArray("Liberation Sans") << 8 << false << true << false
       << false << 0x000000 << u"\u00E9"_qs << u"Liberation Sans"_qs << 8 << 0;
-  QTest::newRow("code 255 in 1252")
-      << QByteArray("\xff") << 1252 << QByteArray("Arial") << 9 << false << false << true << false
-      << 0x00FF00 << u"\u00FF"_qs << u"Arial"_qs << 9 << 0;
+  QTest::newRow("code 255 in 1252, face with an apostrophe")
+      << QByteArray("\xff") << 1252 << QByteArray("Bob's Font") << 9 << false << false << true << false
+      << 0x00FF00 << u"\u00FF"_qs << u"Bob's Font"_qs << 9 << 0;
   QTest::newRow("code 255 in 1251, Cyrillic face")
       << QByteArray("\xff") << 1251 << QByteArray("\xd2\xe5\xf1\xf2") << 14 << false << false << false
       << false << Automatic << u"\u044F"_qs << u"\u0422\u0435\u0441\u0442"_qs << 14 << 204;
