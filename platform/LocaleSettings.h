@@ -1,0 +1,41 @@
+#pragma once
+// The user's number and date conventions, read from the C library's locale data without
+// touching the process's global locale, and given in code-page bytes and in the toolkit's
+// date-format notation (see TFormatSettings in toolkit/SysUtils.h).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CodePage;
+
+struct LocaleSettings {
+  // Where the locale's own value cannot be expressed (a character the code page lacks, a
+  // date directive the toolkit has no field for), these values stand in.
+  char DecimalSeparator = '.';
+  char ThousandSeparator = ',';  // '\0' when the locale groups no digits
+  std::string ShortDateFormat = "mm/dd/yyyy";
+  std::string LongTimeFormat = "hh:nn:ss";
+  std::string TimeAMString = "AM";
+  std::string TimePMString = "PM";
+
+  // The locale of the user's environment (LC_ALL, LC_NUMERIC, LC_TIME, LANG), in the
+  // system code page. A category whose locale is not installed reads as "C".
+  static LocaleSettings User();
+
+  // The locale of that name ("fr_FR.UTF-8"), in the given code page; nothing when the
+  // system has no such locale.
+  static std::optional<LocaleSettings> Named(const std::string& name, const CodePage& codePage);
+
+  // A strftime format ("%d/%m/%Y") in the toolkit's notation ("dd/mm/yyyy"); %r expands
+  // to time12Format. Literal letters come out quoted. Nothing when a directive has no
+  // counterpart (names of days and months, time zones, week numbers).
+  static std::optional<std::string> FromStrftime(std::string_view format,
+                                                 std::string_view time12Format = "%I:%M:%S %p");
+
+  // A separator from the locale (UTF-8) as one byte of the code page. The spaces that
+  // locales put between digit groups become the code page's no-break space, or a blank
+  // when it has none; an empty text, more than one character, or another character that
+  // the code page lacks gives fallback.
+  static char SeparatorByte(std::string_view utf8, const CodePage& codePage, char fallback);
+};

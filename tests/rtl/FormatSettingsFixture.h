@@ -1,0 +1,28 @@
+#pragma once
+// Runs a test under chosen format settings and puts the user's back afterwards.
+
+#include "toolkit/SysUtils.h"
+
+// The French conventions: comma, no-break space (byte 0xA0 of code page 1252) between
+// digit groups, day/month/year and the 24-hour clock.
+inline TFormatSettings FrenchSettings() {
+  TFormatSettings settings;
+  settings.DecimalSeparator = ',';
+  settings.ThousandSeparator = '\xA0';
+  settings.ShortDateFormat = "dd/mm/yyyy";
+  settings.LongTimeFormat = "hh:nn:ss";
+  return settings;
+}
+
+class ScopedFormatSettings {
+ public:
+  explicit ScopedFormatSettings(const TFormatSettings& settings) : FSaved(FormatSettings) {
+    FormatSettings = settings;
+  }
+  ~ScopedFormatSettings() { FormatSettings = FSaved; }
+  ScopedFormatSettings(const ScopedFormatSettings&) = delete;
+  ScopedFormatSettings& operator=(const ScopedFormatSettings&) = delete;
+
+ private:
+  TFormatSettings FSaved;
+};
