@@ -112,8 +112,6 @@ bool TToolButton::SetPublished(const AnsiString& name, const TPropertyValue& val
     SetGrouped(value.AsBoolean());
   } else if (name == "Caption") {
     SetCaption(value.AsString());
-  } else if (name == "AccessibleName") {
-    Widget()->setAccessibleName(ToQString(value.AsString()));
   } else {
     return TWinControl::SetPublished(name, value, reader);
   }

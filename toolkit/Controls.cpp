@@ -231,6 +231,9 @@ bool TControl::SetPublished(const AnsiString& name, const TPropertyValue& value,
                                      {"crArrow", crArrow},
                                      {"crHandPoint", crHandPoint},
                                      {"crIBeam", crIBeam}}));
+  } else if (name == "AccessibleName") {
+    // What assistive technologies call a control that shows no text of its own.
+    if (FWidget != nullptr) FWidget->setAccessibleName(ToQString(value.AsString()));
   } else if (name == "OnClick") {
     SetOnClick(reader.Method<TNotifyEvent>(value));
   } else {
@@ -264,6 +267,8 @@ void TWinControl::SetTabStop(bool tabStop) {
   FTabStop = tabStop;
   if (Widget() != nullptr) Widget()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
 }
+
+void* TWinControl::Handle() const { return Widget(); }
 
 bool TWinControl::Focused() const { return Widget() != nullptr && Widget()->hasFocus(); }
 

@@ -129,6 +129,8 @@ class TWinControl : public TControl {
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool tabStop);
   bool Focused() const;
+  // The control's window, for the platform's window functions.
+  void* Handle() const;
   virtual void SetFocus();
   virtual bool CanFocus() const;
 

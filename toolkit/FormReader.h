@@ -111,6 +111,7 @@ class TPublishedNames {
 
  private:
   friend class TFormReader;
+  friend class TFormReaderRun;
   struct TFieldBinding {
     const char* className;
     TFactory create;

@@ -216,8 +216,8 @@ bool TForm::SetPublished(const AnsiString& name, const TPropertyValue& value, TF
     SetOnCreate(reader.Method<TNotifyEvent>(value));
   } else if (name == "OnResize") {
     SetOnResize(reader.Method<TNotifyEvent>(value));
-  } else if (name == "HorzScrollBar.Visible" || name == "VertScrollBar.Visible") {
-    value.AsBoolean();  // a form never scrolls: a smaller window shrinks its contents
+  } else if (name == "PixelsPerInch" || name == "TextHeight") {
+    value.AsInteger();  // the design resolution
   } else {
     return TWinControl::SetPublished(name, value, reader);
   }

@@ -1,5 +1,6 @@
 #include "toolkit/StdCtrls.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QValidator>
@@ -115,4 +116,114 @@ bool TButton::SetPublished(const AnsiString& name, const TPropertyValue& value,
     return TWinControl::SetPublished(name, value, reader);
   }
   return true;
+}
+
+// ---- TComboBox ----
+
+// The entries, kept in step with the widget's list without raising the box's OnChange.
+class TComboBox::TComboItems : public TStrings {
+ public:
+  explicit TComboItems(TComboBox& box) : FBox(box) {}
+
+  void Add(const AnsiString& text) override { Insert(Count(), text); }
+
+  void Insert(int index, const AnsiString& text) override {
+    TStrings::Insert(index, text);
+    const QSignalBlocker block(FBox.FCombo);
+    const QString edit = FBox.FCombo->currentText();
+    FBox.FCombo->insertItem(index, ToQString(text));
+    if (FBox.FCombo->isEditable()) FBox.FCombo->setEditText(edit);
+  }
+
+  void Delete(int index) override {
+    TStrings::Delete(index);
+    const QSignalBlocker block(FBox.FCombo);
+    FBox.FCombo->removeItem(index);
+  }
+
+  void Clear() override {
+    TStrings::Clear();
+    const QSignalBlocker block(FBox.FCombo);
+    const QString edit = FBox.FCombo->currentText();
+    FBox.FCombo->clear();
+    if (FBox.FCombo->isEditable()) FBox.FCombo->setEditText(edit);
+  }
+
+ private:
+  TComboBox& FBox;
+};
+
+TComboBox::TComboBox(TComponent* AOwner)
+    : TWinControl(AOwner), FCombo(new QComboBox), FItems(std::make_unique<TComboItems>(*this)) {
+  FCombo->setInsertPolicy(QComboBox::NoInsert);
+  FCombo->setMaxVisibleItems(20);
+  QObject::connect(FCombo, &QComboBox::activated, [this] { Guarded([this] { UserChanged(); }); });
+  SetWidget(FCombo);
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetWidth(145);
+  SetHeight(21);
+  FStyle = csDropDownList;  // so that the next line makes the box editable
+  SetStyle(csDropDown);
+}
+
+TComboBox::~TComboBox() = default;
+
+TStrings* TComboBox::Items() { return FItems.get(); }
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+  if (style == FStyle) return;
+  FStyle = style;
+  const QSignalBlocker block(FCombo);
+  FCombo->setEditable(style == csDropDown);
+  if (QLineEdit* edit = FCombo->lineEdit()) {
+    edit->setValidator(new TCodePageValidator(edit));
+    QObject::connect(edit, &QLineEdit::textEdited, [this] { Guarded([this] { UserChanged(); }); });
+  }
+}
+
+int TComboBox::ItemIndex() const { return FCombo->currentIndex(); }
+
+void TComboBox::SetItemIndex(int index) {
+  const QSignalBlocker block(FCombo);
+  FCombo->setCurrentIndex(index >= 0 && index < FItems->Count() ? index : -1);
+}
+
+AnsiString TComboBox::Text() const { return FromQString(FCombo->currentText()); }
+
+void TComboBox::SetText(const AnsiString& text) {
+  const QSignalBlocker block(FCombo);
+  if (FCombo->isEditable()) {
+    FCombo->setEditText(ToQString(UpToNul(text)));
+  } else {
+    FCombo->setCurrentIndex(FCombo->findText(ToQString(text), Qt::MatchFixedString));
+  }
+}
+
+void TComboBox::UserChanged() {
+  if (FOnChange) FOnChange(this);
+}
+
+bool TComboBox::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                             TFormReader& reader) {
+  if (name == "Style") {
+    SetStyle(value.AsEnum<TComboBoxStyle>(
+        {{"csDropDown", csDropDown}, {"csDropDownList", csDropDownList}}));
+  } else if (name == "Text") {
+    SetText(value.AsString());
+  } else if (name == "ItemHeight") {
+    value.AsInteger();  // the desktop's item height serves
+  } else if (name == "ItemIndex") {
+    SetItemIndex(value.AsInteger());
+  } else if (name == "OnChange") {
+    SetOnChange(reader.Method<TNotifyEvent>(value));
+  } else {
+    return TWinControl::SetPublished(name, value, reader);
+  }
+  return true;
+}
+
+TPersistent* TComboBox::PublishedObject(const AnsiString& name) {
+  if (name == "Items") return FItems.get();
+  return TWinControl::PublishedObject(name);
 }

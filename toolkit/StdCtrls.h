@@ -3,6 +3,7 @@
 
 #include "toolkit/Controls.h"
 
+class QComboBox;
 class QLineEdit;
 
 class TEdit : public TWinControl {
@@ -56,4 +57,44 @@ class TButton : public TWinControl {
   AnsiString FCaption;
   bool FDefault = false;
   int FModalResult = 0;
+};
+
+enum TComboBoxStyle { csDropDown, csDropDownList };
+
+// A list of entries with an edit text (csDropDown) or a choice among the entries only
+// (csDropDownList). Setting Text or ItemIndex from code, or clearing the list, raises no
+// OnChange; every change the user makes, picking an entry with the mouse or the keys or
+// editing the text, raises OnChange once, after the text has changed.
+class TComboBox : public TWinControl {
+ public:
+  static const char* StaticClassName() { return "TComboBox"; }
+  explicit TComboBox(TComponent* AOwner);
+  ~TComboBox() override;
+
+  TComboBoxStyle Style() const { return FStyle; }
+  void SetStyle(TComboBoxStyle style);
+
+  // The entries. On the editable box, clearing them keeps the edit text.
+  TStrings* Items();
+
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  // The edit text; on a drop-down list the selected entry, or empty.
+  AnsiString Text() const;
+  void SetText(const AnsiString& text);
+
+  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+
+  bool SetPublished(const AnsiString& name, const TPropertyValue& value,
+                    TFormReader& reader) override;
+  TPersistent* PublishedObject(const AnsiString& name) override;
+
+ private:
+  class TComboItems;
+  void UserChanged();
+
+  QComboBox* FCombo;
+  TComboBoxStyle FStyle = csDropDown;
+  std::unique_ptr<TComboItems> FItems;
+  TNotifyEvent FOnChange;
 };

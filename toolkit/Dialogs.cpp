@@ -1,0 +1,40 @@
+#include "toolkit/Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+
+#include "toolkit/FormReader.h"
+#include "toolkit/private/QtBridge.h"
+
+TColorDialog::TColorDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+bool TColorDialog::Execute() {
+  // Qt keeps the custom colours for the whole program; this dialog object keeps its own,
+  // and hands them to Qt only while it is open.
+  const int slotCount = QColorDialog::customCount();
+  for (int i = 0; i < slotCount; ++i) {
+    const bool known = static_cast<size_t>(i) < FCustomColors.size();
+    QColorDialog::setCustomColor(
+        i, known ? ToQColor(FCustomColors[static_cast<size_t>(i)]) : QColor(Qt::white));
+  }
+  QColorDialog dialog(ToQColor(FColor), QApplication::activeWindow());
+  dialog.setOption(QColorDialog::DontUseNativeDialog, false);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  FColor = FromQColor(dialog.selectedColor());
+  FCustomColors.clear();
+  for (int i = 0; i < slotCount; ++i)
+    FCustomColors.push_back(FromQColor(QColorDialog::customColor(i)));
+  return true;
+}
+
+bool TColorDialog::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                                TFormReader& reader) {
+  if (name == "Color") {
+    SetColor(ColorFromName(value));
+  } else if (name == "Ctl3D") {
+    value.AsBoolean();  // the desktop's own look
+  } else {
+    return TComponent::SetPublished(name, value, reader);
+  }
+  return true;
+}
