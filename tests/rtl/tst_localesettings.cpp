@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <clocale>
+
 #include "platform/CodePage.h"
 #include "platform/LocaleSettings.h"
 
@@ -17,6 +19,7 @@ class TestLocaleSettings : public QObject {
   void namedLocale_data();
   void namedLocale();
   void missingLocale();
+  void userLocaleReadsEachCategory();
 };
 
 void TestLocaleSettings::fromStrftime_data() {
@@ -123,6 +126,31 @@ void TestLocaleSettings::namedLocale() {
 
 void TestLocaleSettings::missingLocale() {
   QVERIFY(!LocaleSettings::Named("xx_NOWHERE.UTF-8", CodePage::ForNumber(1252)));
+}
+
+// Numbers and dates may come from different locales; one that is not installed reads as
+// "C" for its own category only, and the process's locale is never changed.
+void TestLocaleSettings::userLocaleReadsEachCategory() {
+  if (!LocaleSettings::Named("de_DE.UTF-8", CodePage::System()) ||
+      !LocaleSettings::Named("fr_FR.UTF-8", CodePage::System()))
+    QSKIP("the system lacks de_DE.UTF-8 or fr_FR.UTF-8 (Debian: locales-all)");
+  const QByteArray savedAll = qgetenv("LC_ALL");
+  qunsetenv("LC_ALL");
+  qputenv("LC_NUMERIC", "de_DE.UTF-8");
+  qputenv("LC_TIME", "fr_FR.UTF-8");
+  const LocaleSettings mixed = LocaleSettings::User();
+  qputenv("LC_TIME", "xx_NOWHERE.UTF-8");
+  const LocaleSettings missingTime = LocaleSettings::User();
+  qunsetenv("LC_NUMERIC");
+  qunsetenv("LC_TIME");
+  qputenv("LC_ALL", savedAll);
+
+  QCOMPARE(mixed.DecimalSeparator, ',');
+  QCOMPARE(mixed.ThousandSeparator, '.');
+  QCOMPARE(mixed.ShortDateFormat, std::string("dd/mm/yyyy"));
+  QCOMPARE(missingTime.DecimalSeparator, ',');
+  QCOMPARE(missingTime.ShortDateFormat, std::string("mm/dd/yy"));
+  QCOMPARE(QByteArray(setlocale(LC_ALL, nullptr)), QByteArray("C"));
 }
 
 QTEST_APPLESS_MAIN(TestLocaleSettings)
