@@ -37,6 +37,8 @@ TFormatSettings FormatSettings = TFormatSettings::FromUserLocale();
 
 AnsiString IntToStr(int value) { return std::to_string(value); }
 
+AnsiString IntToStr(long value) { return std::to_string(value); }
+
 AnsiString IntToStr(long long value) { return std::to_string(value); }
 
 namespace {

@@ -40,7 +40,9 @@ extern TFormatSettings FormatSettings;
 // ---------------------------------------------------------------------------------------
 // Integers
 
+// The decimal text, with a leading "-" for negatives; long and long long for 64-bit counts.
 AnsiString IntToStr(int value);
+AnsiString IntToStr(long value);
 AnsiString IntToStr(long long value);
 
 // Reads a whole number by these rules, and only these: leading blanks (code 32 only), then

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "FormatSettingsFixture.h"
 #include "toolkit/SysUtils.h"
@@ -94,6 +95,7 @@ void TestConversions::intToStr() {
   QCOMPARE(IntToStr(-10), AnsiString("-10"));
   QCOMPARE(IntToStr(INT_MIN), AnsiString("-2147483648"));
   QCOMPARE(IntToStr(5000000000LL), AnsiString("5000000000"));
+  QCOMPARE(IntToStr(std::int64_t{-5000000000}), AnsiString("-5000000000"));
 }
 
 void TestConversions::intToHex_data() {
