@@ -34,10 +34,42 @@ function(_glyphane_rc_string out value)
   set(${out} "\"${value}\"" PARENT_SCOPE)
 endfunction()
 
+# Adds the command that compiles a resource script into .res data.
+#   glyphane_compile_rc(RC file OUTPUT file [INCLUDES dir...] [DEFINES name...]
+#                       [DEPENDS file...])
+function(glyphane_compile_rc)
+  cmake_parse_arguments(ARG "" "RC;OUTPUT" "INCLUDES;DEFINES;DEPENDS" ${ARGN})
+  if(GLYPHANE_WINDRES)
+    # windres runs a C preprocessor; the build's own C compiler serves.
+    set(command ${GLYPHANE_WINDRES} --preprocessor=${CMAKE_C_COMPILER} --preprocessor-arg=-E
+                --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED -c 65001)
+    foreach(dir ${ARG_INCLUDES})
+      list(APPEND command -I ${dir})
+    endforeach()
+    foreach(define ${ARG_DEFINES})
+      list(APPEND command -D ${define})
+    endforeach()
+    list(APPEND command -i ${ARG_RC} -O res -o ${ARG_OUTPUT})
+  else()
+    set(command ${GLYPHANE_LLVM_RC} /C 65001)
+    foreach(dir ${ARG_INCLUDES})
+      list(APPEND command /I ${dir})
+    endforeach()
+    foreach(define ${ARG_DEFINES})
+      list(APPEND command /D ${define})
+    endforeach()
+    list(APPEND command /FO ${ARG_OUTPUT} ${ARG_RC})
+  endif()
+  get_filename_component(rc_dir ${ARG_RC} DIRECTORY)
+  get_filename_component(rc_name ${ARG_RC} NAME)
+  add_custom_command(OUTPUT ${ARG_OUTPUT} COMMAND ${command} DEPENDS ${ARG_RC} ${ARG_DEPENDS}
+                     WORKING_DIRECTORY ${rc_dir} COMMENT "Compiling the resource script ${rc_name}"
+                     VERBATIM)
+endfunction()
+
 function(glyphane_embed_winres target)
   set(source_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/winres)
-  set(rc_file ${source_dir}/Glyphane.rc)
   set(res_file ${out_dir}/Glyphane.res)
   set(icon_file ${source_dir}/images/Glyphane.ico)
 
@@ -48,33 +80,15 @@ function(glyphane_embed_winres target)
        @ONLY)
 
   set(defines "")
-  set(depends ${rc_file} ${out_dir}/GlyphaneBuild.h)
+  set(depends ${out_dir}/GlyphaneBuild.h)
   if(EXISTS ${icon_file})
     list(APPEND defines GLYPHANE_HAVE_ICON)
     list(APPEND depends ${icon_file})
   else()
     message(STATUS "resources/images/Glyphane.ico not there yet: the program has no icon")
   endif()
-
-  if(GLYPHANE_WINDRES)
-    # windres runs a C preprocessor; the build's own C compiler serves.
-    set(command ${GLYPHANE_WINDRES} --preprocessor=${CMAKE_C_COMPILER} --preprocessor-arg=-E
-                --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED -c 65001
-                -I ${out_dir} -I ${source_dir})
-    foreach(define ${defines})
-      list(APPEND command -D ${define})
-    endforeach()
-    list(APPEND command -i ${rc_file} -O res -o ${res_file})
-  else()
-    set(command ${GLYPHANE_LLVM_RC} /C 65001 /I ${out_dir} /I ${source_dir})
-    foreach(define ${defines})
-      list(APPEND command /D ${define})
-    endforeach()
-    list(APPEND command /FO ${res_file} ${rc_file})
-  endif()
-  add_custom_command(OUTPUT ${res_file} COMMAND ${command} DEPENDS ${depends}
-                     WORKING_DIRECTORY ${source_dir}
-                     COMMENT "Compiling the Windows resources" VERBATIM)
+  glyphane_compile_rc(RC ${source_dir}/Glyphane.rc OUTPUT ${res_file}
+                      INCLUDES ${out_dir} ${source_dir} DEFINES ${defines} DEPENDS ${depends})
   add_custom_target(${target}_winres DEPENDS ${res_file})
 
   set(GLYPHANE_WINRES_FILE ${res_file})
