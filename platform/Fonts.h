@@ -101,8 +101,8 @@ int GetDeviceCaps(HDC dc, int index);
 // calling thread, until the faces are exhausted or proc returns 0. A raster face is one
 // bitmap strike (RASTER_FONTTYPE); a font file with several strikes gives one face per
 // strike. An outline face gives TRUETYPE_FONTTYPE. Family names are compared as fontconfig
-// compares them (case and blanks do not count), and a name cut to LF_FACESIZE - 1 bytes, as
-// FontFamilyNames reports it, still finds its family.
+// compares them (case and blanks do not count), and every name that FontFamilyNames reports
+// finds its family, even one cut to fit or with "?" for letters the code page lacks.
 //
 // Faces come in the order of their files' paths, then of their index in the file, then of
 // their strikes, so that the order is the same on every run.
@@ -118,3 +118,8 @@ int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, void* da
 // cut to LF_FACESIZE - 1 bytes. Names that fontconfig takes for one family (equal without
 // regard to case and blanks) are reported once, in the spelling met first.
 std::vector<std::string> FontFamilyNames();
+
+// The UTF-8 name under which fontconfig, and so Qt, knows the family that a platform name
+// stands for (the font's own spelling, whole), for drawing in it; a name that no family
+// bears comes back converted as it stands.
+std::string FontconfigFamilyName(const std::string& familyName);

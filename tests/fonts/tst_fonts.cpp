@@ -204,12 +204,14 @@ class TestFonts : public QObject {
 
   void eachFamilyOnceUnderItsWindowsNames() {
     if (!HasDejaVu()) QSKIP("DejaVu is not installed");
-    std::vector<std::string> names = FontFamilyNames();
-    std::sort(names.begin(), names.end());
-    const std::vector<std::string> expected = {
+    QStringList names;  // Latin-1 shows the code-page bytes as they are
+    for (const std::string& name : FontFamilyNames()) names << QString::fromLatin1(name);
+    names.sort();
+    const QStringList expected = {
         "DejaVu Sans",
         "DejaVu Sans Mono",
         "DejaVu Serif",
+        "Glyphane ?????",                   // letters that the code page lacks
         "Glyphane Test Family Named At G",  // cut to fit a face name
         "Glyphane Test Halves",             // not its French name as well
         "Glyphane Test Mixed",
@@ -217,9 +219,29 @@ class TestFonts : public QObject {
         "Glyphane Test Pair Narrow",  // a second English name is a family of its own
         "Glyphane Test Raster",
         "Glyphane Test Twins",
-        "Glyphane \xC9lan",  // no English name: the first one, in code-page bytes
+        QString::fromLatin1("Glyphane \xC9lan"),  // no English name: the first one
     };
     QCOMPARE(names, expected);
+  }
+
+  void fontconfigKnowsTheFamilyUnderItsOwnName_data() {
+    QTest::addColumn<QByteArray>("family");
+    QTest::addColumn<QString>("fontconfigName");
+    QTest::newRow("as written") << QByteArray("Glyphane Test Raster") << "Glyphane Test Raster";
+    QTest::newRow("the font's spelling")
+        << QByteArray("glyphanetestraster") << "Glyphane Test Raster";
+    QTest::newRow("a code-page letter") << QByteArray("Glyphane \xC9lan") << "Glyphane Élan";
+    QTest::newRow("cut to fit") << QByteArray("Glyphane Test Family Named At G")
+                                << "Glyphane Test Family Named At Great Length";
+    QTest::newRow("beyond the code page") << QByteArray("Glyphane ?????") << "Glyphane Ωμέγα";
+    QTest::newRow("no such family") << QByteArray("No Such Family") << "No Such Family";
+    QTest::newRow("no name") << QByteArray() << QString();
+  }
+
+  void fontconfigKnowsTheFamilyUnderItsOwnName() {
+    QFETCH(QByteArray, family);
+    QFETCH(QString, fontconfigName);
+    QCOMPARE(QString::fromStdString(FontconfigFamilyName(family.toStdString())), fontconfigName);
   }
 };
 

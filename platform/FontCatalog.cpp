@@ -1,0 +1,215 @@
+#include "platform/FontCatalog.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+#include <unordered_set>
+
+#include "platform/CodePage.h"
+#include "platform/Fonts.h"
+
+namespace {
+
+struct FontconfigFree {
+  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+  void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+  void operator()(FcObjectSet* objects) const { FcObjectSetDestroy(objects); }
+  void operator()(FcChar8* text) const { FcStrFree(text); }
+};
+template <typename T>
+using FcHandle = std::unique_ptr<T, FontconfigFree>;
+
+using FamilyNames = std::vector<std::string>;  // UTF-8, as fontconfig holds them
+
+const char* StringAt(FcPattern* font, const char* object, int n) {
+  FcChar8* value = nullptr;
+  if (FcPatternGetString(font, object, n, &value) != FcResultMatch) return nullptr;
+  return reinterpret_cast<const char*>(value);
+}
+
+// The form in which fontconfig compares family names: case folded, blanks left out.
+std::string FamilyKey(std::string_view utf8) {
+  const std::string copy(utf8);
+  const FcHandle<FcChar8> folded(FcStrDowncase(reinterpret_cast<const FcChar8*>(copy.c_str())));
+  std::string key = folded ? std::string(reinterpret_cast<const char*>(folded.get())) : copy;
+  std::erase(key, ' ');
+  return key;
+}
+
+std::string ReportedKey(std::string_view reported) {
+  return FamilyKey(CodePage::System().ToUtf8(reported));
+}
+
+// "en", or English of a territory ("en-us").
+bool IsEnglish(std::string_view lang) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  return lang.size() >= 2 && lower(lang[0]) == 'e' && lower(lang[1]) == 'n' &&
+         (lang.size() == 2 || lang[2] == '-' || lang[2] == '_');
+}
+
+// The names a font is listed under, as Windows lists a family: each of its English names, or
+// its first name where it has none in English.
+FamilyNames ListedNames(FcPattern* font) {
+  FamilyNames names;
+  for (int n = 0; const char* family = StringAt(font, FC_FAMILY, n); ++n) {
+    const char* lang = StringAt(font, FC_FAMILYLANG, n);
+    if (lang != nullptr && IsEnglish(lang)) names.emplace_back(family);
+  }
+  if (names.empty()) {
+    if (const char* first = StringAt(font, FC_FAMILY, 0)) names.emplace_back(first);
+  }
+  return names;
+}
+
+bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+FcHandle<FcFontSet> List(FcPattern* pattern, FcObjectSet* objects) {
+  return FcHandle<FcFontSet>(FcFontList(nullptr, pattern, objects));
+}
+
+// Every font's family names and their languages.
+FcHandle<FcFontSet> ListFamilies() {
+  const FcHandle<FcPattern> all(FcPatternCreate());
+  const FcHandle<FcObjectSet> objects(FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, nullptr));
+  if (!all || !objects) return nullptr;
+  return List(all.get(), objects.get());
+}
+
+// The family that a font without a name is drawn in: the first listed name of fontconfig's
+// best match for an empty pattern.
+FamilyNames DefaultFamily() {
+  const FcHandle<FcPattern> pattern(FcPatternCreate());
+  if (!pattern || !FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern)) return {};
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  const FcHandle<FcPattern> match(FcFontMatch(nullptr, pattern.get(), &result));
+  if (!match) return {};
+  FamilyNames names = ListedNames(match.get());
+  names.resize(std::min<std::size_t>(names.size(), 1));
+  return names;
+}
+
+// The families whose reported name is the given one but whose own name is not.
+FamilyNames FamiliesReportedAs(std::string_view reported) {
+  FamilyNames families;
+  const FcHandle<FcFontSet> fonts = ListFamilies();
+  if (!fonts) return families;
+  const std::string key = ReportedKey(reported);
+  for (int i = 0; i < fonts->nfont; ++i) {
+    for (std::string& name : ListedNames(fonts->fonts[i])) {
+      if (ReportedKey(FontCatalog::ReportedName(name)) == key &&
+          std::find(families.begin(), families.end(), name) == families.end()) {
+        families.push_back(std::move(name));
+      }
+    }
+  }
+  return families;
+}
+
+// The font's own spelling of the family name that matched, falling back on the request.
+std::string SpellingIn(FcPattern* font, const std::string& family) {
+  const std::string key = FamilyKey(family);
+  for (int n = 0; const char* name = StringAt(font, FC_FAMILY, n); ++n) {
+    if (FamilyKey(name) == key) return name;
+  }
+  return family;
+}
+
+std::int32_t WeightOf(FcPattern* font) {
+  double weight = 0;
+  if (FcPatternGetDouble(font, FC_WEIGHT, 0, &weight) != FcResultMatch) return FW_NORMAL;
+  const double openType = FcWeightToOpenTypeDouble(weight);
+  return openType > 0 ? static_cast<std::int32_t>(openType + 0.5) : FW_NORMAL;
+}
+
+bool IsItalic(FcPattern* font) {
+  int slant = FC_SLANT_ROMAN;
+  return FcPatternGetInteger(font, FC_SLANT, 0, &slant) == FcResultMatch && slant != FC_SLANT_ROMAN;
+}
+
+void AppendFontsOf(const std::string& family, std::vector<CatalogFont>& fonts) {
+  const FcHandle<FcPattern> pattern(FcPatternCreate());
+  const FcHandle<FcObjectSet> objects(
+      FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, nullptr));
+  if (!pattern || !objects ||
+      !FcPatternAddString(pattern.get(), FC_FAMILY,
+                          reinterpret_cast<const FcChar8*>(family.c_str()))) {
+    return;
+  }
+  const FcHandle<FcFontSet> set = List(pattern.get(), objects.get());
+  if (!set) return;
+  for (int i = 0; i < set->nfont; ++i) {
+    FcPattern* font = set->fonts[i];
+    const char* file = StringAt(font, FC_FILE, 0);
+    if (file == nullptr) continue;
+    CatalogFont entry;
+    entry.file = file;
+    FcPatternGetInteger(font, FC_INDEX, 0, &entry.index);
+    entry.family = SpellingIn(font, family);
+    entry.weight = WeightOf(font);
+    entry.italic = IsItalic(font);
+    fonts.push_back(std::move(entry));
+  }
+}
+
+// The fonts of the families, each once, in the order of their files.
+std::vector<CatalogFont> FontsOf(const FamilyNames& families) {
+  std::vector<CatalogFont> fonts;
+  for (const std::string& family : families) AppendFontsOf(family, fonts);
+  const auto place = [](const CatalogFont& font) { return std::tie(font.file, font.index); };
+  std::stable_sort(fonts.begin(), fonts.end(),
+                   [&](const CatalogFont& a, const CatalogFont& b) { return place(a) < place(b); });
+  fonts.erase(
+      std::unique(fonts.begin(), fonts.end(),
+                  [&](const CatalogFont& a, const CatalogFont& b) { return place(a) == place(b); }),
+      fonts.end());
+  return fonts;
+}
+
+}  // namespace
+
+namespace FontCatalog {
+
+std::vector<std::string> ReportedFamilies() {
+  std::vector<std::string> names;
+  const FcHandle<FcFontSet> fonts = ListFamilies();
+  if (!fonts) return names;
+  std::unordered_set<std::string> seen;
+  for (int i = 0; i < fonts->nfont; ++i) {
+    for (const std::string& name : ListedNames(fonts->fonts[i])) {
+      std::string reported = ReportedName(name);
+      // An empty name would ask for the default family, not for this one.
+      if (reported.empty()) continue;
+      if (seen.insert(ReportedKey(reported)).second) names.push_back(std::move(reported));
+    }
+  }
+  return names;
+}
+
+std::string ReportedName(std::string_view utf8) {
+  const CodePage& codePage = CodePage::System();
+  constexpr std::size_t longest = LF_FACESIZE - 1;
+  std::string bytes = codePage.FromUtf8(utf8);
+  if (bytes.size() <= longest) return bytes;
+  bytes.clear();
+  for (std::size_t start = 0; start < utf8.size();) {
+    std::size_t end = start + 1;
+    while (end < utf8.size() && IsContinuationByte(utf8[end])) ++end;
+    const std::string character = codePage.FromUtf8(utf8.substr(start, end - start));
+    if (bytes.size() + character.size() > longest) break;
+    bytes += character;
+    start = end;
+  }
+  return bytes;
+}
+
+std::vector<CatalogFont> FontsNamed(std::string_view name) {
+  if (name.empty()) return FontsOf(DefaultFamily());
+  std::vector<CatalogFont> fonts = FontsOf({CodePage::System().ToUtf8(name)});
+  if (fonts.empty()) fonts = FontsOf(FamiliesReportedAs(name));
+  return fonts;
+}
+
+}  // namespace FontCatalog

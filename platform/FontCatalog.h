@@ -1,0 +1,34 @@
+#pragma once
+// What fontconfig knows of the installed families: their names as the platform reports them,
+// and the fonts that a family name stands for. Private to the platform's font functions.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One font file (or one font in a collection) of a family.
+struct CatalogFont {
+  std::string file;
+  int index = 0;
+  std::string family;  // UTF-8, the font's own spelling of the family's name
+  std::int32_t weight = 400;
+  bool italic = false;
+};
+
+namespace FontCatalog {
+
+// Each family once, as FontFamilyNames describes it.
+std::vector<std::string> ReportedFamilies();
+
+// A family name in the form the platform reports it: code-page bytes, cut on a character
+// boundary to fit a face name.
+std::string ReportedName(std::string_view utf8);
+
+// The fonts of the family that a name (code-page bytes) stands for, in the order of their
+// files and their index in the file. An empty name stands for the family of fontconfig's
+// default match. A name that no family bears is looked up among the reported names, so that
+// a name cut to fit, or with "?" for letters the code page lacks, still finds its family.
+std::vector<CatalogFont> FontsNamed(std::string_view name);
+
+}  // namespace FontCatalog
