@@ -325,6 +325,7 @@ void TWinControl::CollectTabOrder(std::vector<TWinControl*>& order) {
   std::stable_sort(children.begin(), children.end(),
                    [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
   for (TWinControl* child : children) {
+    if (!child->Visible()) continue;
     if (child->TabStop()) order.push_back(child);
     child->CollectTabOrder(order);
   }

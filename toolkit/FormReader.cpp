@@ -149,41 +149,57 @@ class TParser {
     return TPropertyValue::Integer(value);
   }
 
+  // Quoted parts and #nnn codes that touch each other form one string; a + joins the next
+  // part, also on the next line.
   AnsiString String() {
     AnsiString result;
+    Peek();
     for (;;) {
-      const char c = Peek();
-      if (c == '\'') {
-        ++FPos;
-        for (;;) {
-          if (FPos >= FText.size() || FText[FPos] == '\n') Fail("unterminated string");
-          if (FText[FPos] == '\'') {
-            if (FPos + 1 < FText.size() && FText[FPos + 1] == '\'') {
-              result += '\'';
-              FPos += 2;
-              continue;
-            }
-            ++FPos;
-            break;
-          }
-          result += FText[FPos++];
-        }
-      } else if (c == '#') {
-        ++FPos;
-        const size_t start = FPos;
-        while (FPos < FText.size() && std::isdigit(static_cast<unsigned char>(FText[FPos]))) {
-          ++FPos;
-        }
-        int code = -1;
-        std::from_chars(FText.data() + start, FText.data() + FPos, code);
-        if (FPos == start || code < 0 || code > 255) Fail("bad character code");
-        result += static_cast<char>(code);
-      } else if (c == '+') {
-        ++FPos;  // continues on the next line
+      if (FPos < FText.size() && FText[FPos] == '\'') {
+        Quoted(result);
+      } else if (FPos < FText.size() && FText[FPos] == '#') {
+        CharacterCode(result);
       } else {
+        const size_t pos = FPos;
+        const int line = FLine;
+        if (Peek() == '+') {
+          ++FPos;
+          const char next = Peek();
+          if (next != '\'' && next != '#') Fail("a string was expected after '+'");
+          continue;
+        }
+        FPos = pos;
+        FLine = line;
         return result;
       }
     }
+  }
+
+  void Quoted(AnsiString& result) {
+    ++FPos;
+    for (;;) {
+      if (FPos >= FText.size() || FText[FPos] == '\n') Fail("unterminated string");
+      if (FText[FPos] == '\'') {
+        if (FPos + 1 < FText.size() && FText[FPos + 1] == '\'') {
+          result += '\'';
+          FPos += 2;
+          continue;
+        }
+        ++FPos;
+        return;
+      }
+      result += FText[FPos++];
+    }
+  }
+
+  void CharacterCode(AnsiString& result) {
+    ++FPos;
+    const size_t start = FPos;
+    while (FPos < FText.size() && std::isdigit(static_cast<unsigned char>(FText[FPos]))) ++FPos;
+    int code = -1;
+    if (FPos - start <= 3) std::from_chars(FText.data() + start, FText.data() + FPos, code);
+    if (FPos == start || code < 0 || code > 255) Fail("bad character code");
+    result += static_cast<char>(code);
   }
 
   TPropertyValue Set() {

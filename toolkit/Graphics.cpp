@@ -5,9 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -71,12 +69,10 @@ TColor ColorFromName(const TPropertyValue& value) {
 }
 
 int ScreenPixelsPerInch() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      return std::max(1, static_cast<int>(std::lround(screen->logicalDotsPerInchY())));
-    }
-  }
-  return 96;
+  HDC dc = GetDC(nullptr);
+  const int ppi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return ppi > 0 ? ppi : 96;
 }
 
 long long MulDiv64(long long number, long long numerator, long long denominator) {
@@ -195,7 +191,7 @@ QFont ToQFont(const TFont& font) {
   if (font.Name() == "Default") {
     qfont.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
   } else {
-    qfont.setFamily(ToQString(font.Name()));
+    qfont.setFamily(QString::fromStdString(FontconfigFamilyName(font.Name())));
   }
   qfont.setBold(font.Style().Contains(fsBold));
   qfont.setItalic(font.Style().Contains(fsItalic));

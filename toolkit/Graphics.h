@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Fonts.h"
 #include "toolkit/Classes.h"
 
 // A colour is either an RGB value (0x00BBGGRR) or, with the top bit set, a reference to a
@@ -80,9 +81,7 @@ class TFontStyles {
 };
 
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
-using TFontCharset = std::uint8_t;
-inline constexpr TFontCharset ANSI_CHARSET = 0;
-inline constexpr TFontCharset DEFAULT_CHARSET = 1;
+using TFontCharset = std::uint8_t;  // ANSI_CHARSET, DEFAULT_CHARSET, ...
 
 // The screen's vertical pixels per logical inch, as fonts convert points and pixels.
 int ScreenPixelsPerInch();

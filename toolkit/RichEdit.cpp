@@ -30,7 +30,10 @@ TRichEdit::TRichEdit(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabStop(true);
   SetColor(clWindow);
   FInsertFormat = DefaultFormat();
+  FLines = std::make_unique<TLines>(*this);
 }
+
+TRichEdit::~TRichEdit() = default;
 
 TRichCharFormat TRichEdit::DefaultFormat() {
   TRichCharFormat format;
@@ -91,18 +94,38 @@ void TRichEdit::CopyToClipboard() {
   Clipboard()->SetFormats(documents);
 }
 
-bool TRichEdit::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                             TFormReader& reader) {
-  if (name == "Lines.Strings") {
-    AnsiString text;
-    for (const TPropertyValue& line : value.AsList()) {
-      if (!text.empty()) text += "\r\n";
-      text += line.AsString();
-    }
-    SetText(text);
-    return true;
+// The lines of the text, joined by line breaks into the editor's text.
+class TRichEdit::TLines : public TStrings {
+ public:
+  explicit TLines(TRichEdit& edit) : FEdit(edit) {}
+  void Add(const AnsiString& text) override { Insert(Count(), text); }
+  void Insert(int index, const AnsiString& text) override {
+    TStrings::Insert(index, text);
+    Update();
   }
-  return TWinControl::SetPublished(name, value, reader);
+  void Delete(int index) override {
+    TStrings::Delete(index);
+    Update();
+  }
+  void Clear() override {
+    TStrings::Clear();
+    Update();
+  }
+
+ private:
+  void Update() {
+    AnsiString text;
+    for (int i = 0; i < Count(); ++i) text += (i > 0 ? "\r\n" : "") + (*this)[i];
+    FEdit.SetText(text);
+  }
+  TRichEdit& FEdit;
+};
+
+TStrings* TRichEdit::Lines() { return FLines.get(); }
+
+TPersistent* TRichEdit::PublishedObject(const AnsiString& name) {
+  if (name == "Lines") return FLines.get();
+  return TWinControl::PublishedObject(name);
 }
 
 // ---- TTextAttributes ----

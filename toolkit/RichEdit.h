@@ -34,6 +34,7 @@ class TRichEdit : public TWinControl {
  public:
   static const char* StaticClassName() { return "TRichEdit"; }
   explicit TRichEdit(TComponent* AOwner);
+  ~TRichEdit() override;
 
   // Replaces the whole content; every character takes the control's font.
   const AnsiString& Text() const { return FText; }
@@ -54,11 +55,14 @@ class TRichEdit : public TWinControl {
   // The format of the character at `index`.
   const TRichCharFormat& CharFormat(int index) const;
 
-  bool SetPublished(const AnsiString& name, const TPropertyValue& value,
-                    TFormReader& reader) override;
+  // The text as lines; changing them replaces the text.
+  TStrings* Lines();
+
+  TPersistent* PublishedObject(const AnsiString& name) override;
 
  private:
   friend class TTextAttributes;
+  class TLines;
   TRichCharFormat DefaultFormat();
   // The format that new text and an empty selection report.
   const TRichCharFormat& SelectionFormat() const;
@@ -71,4 +75,5 @@ class TRichEdit : public TWinControl {
   int FSelStart = 0;
   int FSelLength = 0;
   TTextAttributes FSelAttributes{*this};
+  std::unique_ptr<TLines> FLines;
 };

@@ -131,7 +131,10 @@ class TComboBox::TComboItems : public TStrings {
     TStrings::Insert(index, text);
     const QSignalBlocker block(FBox.FCombo);
     const QString edit = FBox.FCombo->currentText();
+    const int selected = FBox.FCombo->currentIndex();
     FBox.FCombo->insertItem(index, ToQString(text));
+    // Qt selects the first entry put into an empty list; the box selects nothing by itself.
+    if (selected == -1) FBox.FCombo->setCurrentIndex(-1);
     if (FBox.FCombo->isEditable()) FBox.FCombo->setEditText(edit);
   }
 
