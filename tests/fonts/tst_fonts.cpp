@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FontFaces.h"
 #include "platform/Fonts.h"
 
 namespace {
@@ -155,6 +156,25 @@ class TestFonts : public QObject {
       QCOMPARE((face.metric.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0, fixedPitch);
       QCOMPARE(face.logFont.lfPitchAndFamily, fixedPitch ? FIXED_PITCH : VARIABLE_PITCH);
     }
+  }
+
+  void aFileThatFreeTypeCannotReadHasNoFaces_data() {
+    QTest::addColumn<QByteArray>("content");  // null: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("not a font") << QByteArray("STARTFONT 2.1\nCHARS 99999999\n");
+  }
+
+  void aFileThatFreeTypeCannotReadHasNoFaces() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("font.bdf"));
+    if (!content.isNull()) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(content);
+    }
+    QVERIFY(FontFileReader().Faces(path.toStdString(), 0).empty());
   }
 
   void enumerationStopsWhenTheCallbackSaysSo_data() {
