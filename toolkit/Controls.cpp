@@ -33,6 +33,14 @@ class TControlEvents : public QObject {
         FPressed = false;
         break;
       }
+      // Qt tells the widget that the pointer left before it tells the next one that the
+      // pointer entered, and tells neither while a button holds the mouse on another widget.
+      case QEvent::Enter:
+        Guarded([this] { FControl->CMMouseEnter(); });
+        break;
+      case QEvent::Leave:
+        Guarded([this] { FControl->CMMouseLeave(); });
+        break;
       default:
         break;
     }
