@@ -46,6 +46,7 @@ object Form1: TForm1
     Top = 0
     Width = 516
     Height = 22
+    Align = alTop
     AutoSize = True
     ButtonHeight = 22
     ButtonWidth = 23
