@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building and testing Glyphane needs, where they are
+# missing: as root directly, otherwise through sudo; where neither can, it says what to
+# install and stops.
+#   tools/install-dependencies.sh          what building and running needs
+#   tools/install-dependencies.sh --tests  that, and what the tests need as well
+set -euo pipefail
+
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+          libfontconfig-dev libfreetype-dev fonts-dejavu-core
+          binutils-mingw-w64-x86-64 binutils-mingw-w64-i686)
+if [[ "${1:-}" == "--tests" ]]; then
+  # Xvfb and xdotool drive the program from outside; locales-all gives the tests the
+  # locales they format dates and numbers in; xclip reads the real clipboard.
+  packages+=(xvfb xauth xdotool x11-utils xclip locales-all)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+  run=()
+elif command -v sudo >/dev/null 2>&1; then
+  run=(sudo)
+else
+  echo "Glyphane needs these Debian packages; install them as root:" >&2
+  echo "  apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+"${run[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -qq --no-install-recommends \
+  "${missing[@]}"
