@@ -13,6 +13,7 @@
 
 #include "toolkit/FormReader.h"
 #include "toolkit/Forms.h"
+#include "toolkit/private/GridAccessible.h"
 #include "toolkit/private/QtBridge.h"
 
 namespace {
@@ -82,6 +83,7 @@ class TGridWidget : public QAbstractScrollArea {
 };
 
 TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner), FGrid(new TGridWidget(this)) {
+  InstallGridAccessibility();
   FCells.resize(static_cast<size_t>(FColCount * FRowCount));
   SetWidget(FGrid);
   SetTabStop(true);
@@ -175,6 +177,7 @@ void TStringGrid::FocusCell(int col, int row) {
   InvalidateCell(oldCol, oldRow);
   InvalidateCell(FCol, FRow);
   ScrollIntoView();
+  NotifyGridCurrentCellChanged(this);
 }
 
 // ---- geometry ----

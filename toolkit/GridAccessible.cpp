@@ -1,0 +1,5 @@
+#include "toolkit/private/GridAccessible.h"
+
+void InstallGridAccessibility() {}
+
+void NotifyGridCurrentCellChanged(TStringGrid*) {}

@@ -1,0 +1,12 @@
+#pragma once
+// The grid as assistive technologies see it: a table whose cells are named by their
+// character and code, and whose current cell is the selected one.
+
+class TStringGrid;
+class QWidget;
+
+// Tells Qt how to describe a grid's widget; called once, before the first grid is shown.
+void InstallGridAccessibility();
+
+// Tells assistive technologies that the grid's current cell moved.
+void NotifyGridCurrentCellChanged(TStringGrid* grid);
