@@ -1,5 +1,5 @@
 #include "toolkit/private/GridAccessible.h"
 
-void InstallGridAccessibility() {}
+void InstallGridAccessibility(TStringGrid*) {}
 
 void NotifyGridCurrentCellChanged(TStringGrid*) {}

@@ -83,12 +83,12 @@ class TGridWidget : public QAbstractScrollArea {
 };
 
 TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner), FGrid(new TGridWidget(this)) {
-  InstallGridAccessibility();
   FCells.resize(static_cast<size_t>(FColCount * FRowCount));
   SetWidget(FGrid);
   SetTabStop(true);
   SetColor(clWindow);
   SetBounds(0, 0, 320, 120);
+  InstallGridAccessibility(this);
 }
 
 TStringGrid::~TStringGrid() = default;

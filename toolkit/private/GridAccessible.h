@@ -5,8 +5,8 @@
 class TStringGrid;
 class QWidget;
 
-// Tells Qt how to describe a grid's widget; called once, before the first grid is shown.
-void InstallGridAccessibility();
+// Tells Qt how to describe this grid's widget; called by every grid once its widget exists.
+void InstallGridAccessibility(TStringGrid* grid);
 
 // Tells assistive technologies that the grid's current cell moved.
 void NotifyGridCurrentCellChanged(TStringGrid* grid);
