@@ -1,6 +1,7 @@
 #include "toolkit/ExtCtrls.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -92,12 +93,20 @@ void TPanel::Paint(TCanvasPainter& canvasPainter) {
   DrawEdge(painter, rect, FBevelOuter);
   DrawEdge(painter, rect, FBevelInner);
   if (!FCaption.empty()) {
-    painter.setFont(ToQFont(*Font()));
+    // A layout made for a narrower face than the one the desktop substitutes would cut
+    // the caption: it is squeezed to fit instead, so that it stays whole.
+    QFont font = ToQFont(*Font());
+    const QString caption = ToQString(FCaption);
+    const int natural = QFontMetrics(font).horizontalAdvance(caption);
+    if (natural > rect.width() && rect.width() > 0) {
+      font.setStretch(std::max(50, rect.width() * 100 / natural));
+    }
+    painter.setFont(font);
     painter.setPen(ToQColor(Font()->Color()));
     const Qt::Alignment horizontal = FAlignment == taCenter         ? Qt::AlignHCenter
                                      : FAlignment == taRightJustify ? Qt::AlignRight
                                                                     : Qt::AlignLeft;
-    painter.drawText(rect, static_cast<int>(horizontal | Qt::AlignVCenter), ToQString(FCaption));
+    painter.drawText(rect, static_cast<int>(horizontal | Qt::AlignVCenter), caption);
   }
 }
 

@@ -135,7 +135,8 @@ void TForm::PlaceOnFirstShow() {
       const QRect area = screen->availableGeometry();
       const QRect frame = Widget()->frameGeometry();
       const QSize outer = frame.size().expandedTo(Widget()->size());
-      Widget()->move(area.center().x() - outer.width() / 2, area.center().y() - outer.height() / 2);
+      Widget()->move(area.x() + (area.width() - outer.width()) / 2,
+                     area.y() + (area.height() - outer.height()) / 2);
     }
   }
   if (FActiveControl != nullptr) FActiveControl->SetFocus();
