@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 
@@ -87,6 +88,75 @@ class TMainFormTest : public QObject {
     const TRect other = Form1->StringGrid1->CellRect(3, 3);
     QCOMPARE(picture.pixelColor(current.Left + 1, current.Top + 3), ToQColor(clHighlight));
     QCOMPARE(picture.pixelColor(other.Left + 1, other.Top + 1), ToQColor(clWindow));
+  }
+
+  // Each character is drawn at x = Left + width div 2 - w div 2, y likewise, in the grid
+  // font: the cell's picture equals the glyph drawn alone at that place.
+  void cellsAreDrawnCentred_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("8 points") << 8;
+    QTest::newRow("10 points") << 10;
+  }
+  void cellsAreDrawnCentred() {
+    QFETCH(int, size);
+    TStringGrid* grid = Form1->StringGrid1;
+    grid->Font()->SetSize(size);
+    const TRect cell = grid->CellRect(2, 4);
+    TCanvas* canvas = grid->Canvas();
+    canvas->Font()->Assign(*grid->Font());
+    const AnsiString text = grid->Cells(2, 4);
+    const int x = cell.Left + (cell.Right - cell.Left) / 2 - canvas->TextWidth(text) / 2;
+    const int y = cell.Top + (cell.Bottom - cell.Top) / 2 - canvas->TextHeight(text) / 2;
+
+    QImage expected(cell.Width(), cell.Height(), QImage::Format_RGB32);
+    expected.fill(ToQColor(clWindow));
+    {
+      QPainter painter(&expected);
+      TCanvasPainter canvasPainter{painter};
+      TCanvas alone;
+      alone.Font()->Assign(*grid->Font());
+      alone.Brush()->SetColor(clWindow);
+      alone.BeginPaint(&canvasPainter);
+      alone.TextOut(x - cell.Left, y - cell.Top, text);
+      alone.EndPaint();
+    }
+    const QImage drawn = GridViewport()
+                             ->grab(QRect(cell.Left, cell.Top, cell.Width(), cell.Height()))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn, expected);
+  }
+
+  // A font larger than the cells still uses the formula: the glyph starts left of and above
+  // its cell, and is not clipped to it.
+  void aLargeGlyphOverflowsItsCell() {
+    TStringGrid* grid = Form1->StringGrid1;
+    grid->Font()->SetSize(72);
+    // The last row, so that no later row paints its background over this one.
+    const TRect cell = grid->CellRect(1, 15);
+    TCanvas* canvas = grid->Canvas();
+    canvas->Font()->Assign(*grid->Font());
+    const int x = cell.Left + cell.Width() / 2 - canvas->TextWidth(grid->Cells(1, 15)) / 2;
+    QVERIFY(x < cell.Left);
+    const QImage drawn = GridViewport()->grab().toImage();
+    bool inkLeftOfTheCell = false;
+    for (int px = std::max(0, x); px < cell.Left; ++px) {
+      for (int py = cell.Top; py < cell.Bottom; ++py) {
+        if (drawn.pixelColor(px, py) == ToQColor(clWindowText)) inkLeftOfTheCell = true;
+      }
+    }
+    QVERIFY(inkLeftOfTheCell);
+  }
+
+  void theFocusRectangleMarksTheCurrentCellOfTheActiveGrid() {
+    const TRect cell = Form1->StringGrid1->CellRect(0, 0);
+    const QImage focused = GridViewport()->grab().toImage();
+    QVERIFY(focused.pixelColor(cell.Left, cell.Top) != ToQColor(clHighlight));
+    Form1->StringGrid1->SetOnSelectCell(nullptr);
+    Form1->Edit1->SetFocus();
+    QTRY_VERIFY(Form1->Edit1->Focused());
+    const QImage elsewhere = GridViewport()->grab().toImage();
+    QCOMPARE(elsewhere.pixelColor(cell.Left, cell.Top), ToQColor(clHighlight));
   }
 
   // Typing "A" while code 32 is current: the grid first moves to the column of "A" in the
