@@ -2,11 +2,18 @@
 // constructors and name what they cannot read; errors reach the default handler with the
 // full-stop rule; the code page.
 
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/CodePage.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"
+#include "toolkit/private/QtBridge.h"
 
 namespace {
 
@@ -158,6 +165,117 @@ class TToolkitTest : public QObject {
     edit.SetText(AnsiString(1, '\0'));  // the box cannot hold code 0: it empties
     QCOMPARE(edit.Text(), AnsiString());
     QCOMPARE(changes, 2);
+  }
+
+  void comboBoxesRaiseOnChangeOnlyForTheUser() {
+    TComboBox box(nullptr);
+    int changes = 0;
+    AnsiString seen;
+    box.SetOnChange([&](TObject*) {
+      ++changes;
+      seen = box.Text();
+    });
+    box.Items()->Add("10");
+    box.Items()->Add("12");
+    box.Items()->Insert(2, "14");  // at the count: appended
+    box.Items()->Insert(0, "8");
+    QCOMPARE(box.Items()->Count(), 4);
+    QCOMPARE((*box.Items())[0], AnsiString("8"));
+    QCOMPARE((*box.Items())[3], AnsiString("14"));
+    QCOMPARE(box.ItemIndex(), -1);  // adding selects nothing
+    box.SetText("typed");
+    box.SetItemIndex(1);
+    QCOMPARE(box.Text(), AnsiString("10"));
+    box.SetText("typed");
+    box.Items()->Clear();  // the edit text survives
+    QCOMPARE(box.Text(), AnsiString("typed"));
+    QCOMPARE(changes, 0);
+
+    box.Items()->Add("Arial");
+    auto* widget = static_cast<QComboBox*>(box.Widget());
+    widget->setCurrentIndex(0);
+    emit widget->activated(0);
+    QCOMPARE(changes, 1);
+    QCOMPARE(seen, AnsiString("Arial"));  // the text had already changed
+    QTest::keyClicks(widget->lineEdit(), "x");
+    QCOMPARE(changes, 2);
+    QCOMPARE(seen, AnsiString("Arialx"));
+    QCOMPARE(box.Items()->IndexOf("ARIAL"), 0);
+    QCOMPARE(box.Items()->IndexOf("Arial "), -1);
+  }
+
+  void aListBoxShowsOnlyItsEntries() {
+    TComboBox box(nullptr);
+    box.SetStyle(csDropDownList);
+    box.Items()->Add("Default");
+    box.Items()->Add("DejaVu Sans");
+    QCOMPARE(box.Text(), AnsiString());
+    box.SetItemIndex(1);
+    QCOMPARE(box.Text(), AnsiString("DejaVu Sans"));
+    box.SetItemIndex(-1);
+    QCOMPARE(box.Text(), AnsiString());
+  }
+
+  void fontsHoldNameSizeAndHeight() {
+    TFont font;
+    QCOMPARE(font.Name(), AnsiString("MS Sans Serif"));
+    QCOMPARE(font.Size(), 8);
+    QCOMPARE(font.Height(), -11);
+    int changes = 0;
+    font.SetOnChange([&] { ++changes; });
+    font.SetName(AnsiString(40, 'x'));
+    QCOMPARE(font.Name(), AnsiString(31, 'x'));
+    font.SetName("");
+    QCOMPARE(font.Name(), AnsiString(31, 'x'));
+    font.SetSize(8);
+    QCOMPARE(changes, 1);  // the same size changes nothing
+    font.SetSize(36);
+    QCOMPARE(font.Height(), -48);
+    font.SetHeight(-11);
+    QCOMPARE(font.Size(), 8);
+    font.SetHeight(13);  // a cell height
+    QCOMPARE(font.Size(), -10);
+    // Sizes beyond what a height can hold stay as set; drawing bounds them.
+    for (const int size : {2147483647, int(-2147483647 - 1), 0}) {
+      font.SetSize(size);
+      QCOMPARE(font.Size(), size);
+      const QFont drawn = ToQFont(font);
+      QVERIFY(drawn.pixelSize() >= 1 && drawn.pixelSize() <= MaxDrawnPixelSize);
+    }
+  }
+
+  void theColourDialogKeepsCustomColoursOnlyWhenConfirmed() {
+    TColorDialog dialog(nullptr);
+    dialog.SetColor(clWindow);
+    QTimer::singleShot(0, [] {
+      auto* qt = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      QVERIFY(qt != nullptr);
+      QCOMPARE(qt->currentColor(), ToQColor(clWindow));  // a system colour at its value
+      QColorDialog::setCustomColor(0, QColor(1, 2, 3));
+      qt->setCurrentColor(QColor(10, 20, 30));
+      qt->accept();
+    });
+    QVERIFY(dialog.Execute());
+    QCOMPARE(dialog.Color(), RGB(10, 20, 30));
+
+    QTimer::singleShot(0, [] {
+      auto* qt = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      QVERIFY(qt != nullptr);
+      QCOMPARE(QColorDialog::customColor(0), QColor(1, 2, 3));
+      QColorDialog::setCustomColor(0, QColor(7, 7, 7));
+      qt->setCurrentColor(QColor(90, 90, 90));
+      qt->reject();
+    });
+    QVERIFY(!dialog.Execute());
+    QCOMPARE(dialog.Color(), RGB(10, 20, 30));
+
+    QTimer::singleShot(0, [] {
+      auto* qt = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      QVERIFY(qt != nullptr);
+      QCOMPARE(QColorDialog::customColor(0), QColor(1, 2, 3));
+      qt->reject();
+    });
+    QVERIFY(!dialog.Execute());
   }
 
   void theCodePageFollowsTheLocale_data() {
