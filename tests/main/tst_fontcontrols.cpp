@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "main/Unit1.h"
+#include "tests/main/MainWindowFixture.h"
 #include "toolkit/Screen.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -69,28 +70,14 @@ class TFontControlsTest : public QObject {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    for (const QChar ch : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(edit, &press);
-    }
+    TMainWindowFixture::Type(edit, text);
   }
 
-  std::vector<AnsiString> FErrors;
+  TMainWindowFixture FWindow;
 
  private slots:
-  void init() {
-    Application->Initialize();
-    Application->SetOnException([this](const Exception& e) { FErrors.push_back(e.Message()); });
-    Application->CreateForm(Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
-  }
-
-  void cleanup() {
-    QVERIFY2(FErrors.empty(), FErrors.empty() ? "" : FErrors.front().c_str());
-    delete Form1;
-    Form1 = nullptr;
-  }
+  void init() { FWindow.Open(); }
+  void cleanup() { FWindow.Close(); }
 
   // The design family is not installed here: nothing is selected, and the sizes are those
   // of the font system's default family, an outline one.

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "main/Unit1.h"
+#include "tests/main/MainWindowFixture.h"
 #include "toolkit/private/QtBridge.h"
 
 namespace {
@@ -31,34 +32,17 @@ class TMainFormTest : public QObject {
     QTest::mouseClick(GridViewport(), Qt::LeftButton, modifiers,
                       QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
   }
-  // Types each character as a key press carrying its text, as a keyboard layout does.
   void TypeIntoBox(const QString& text) {
     EditBox()->setFocus();
     EditBox()->selectAll();
-    for (const QChar ch : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(EditBox(), &press);
-      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(EditBox(), &release);
-    }
+    TMainWindowFixture::Type(EditBox(), text);
   }
 
-  std::vector<AnsiString> FErrors;
+  TMainWindowFixture FWindow;
 
  private slots:
-  void init() {
-    Application->Initialize();
-    Application->SetOnException([this](const Exception& e) { FErrors.push_back(e.Message()); });
-    Application->CreateForm(Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
-  }
-
-  void cleanup() {
-    QVERIFY2(FErrors.empty(), FErrors.empty() ? "" : FErrors.front().c_str());
-    delete Form1;
-    Form1 = nullptr;
-  }
+  void init() { FWindow.Open(); }
+  void cleanup() { FWindow.Close(); }
 
   void startsAtCodeZeroWithAnEmptyBox() {
     QCOMPARE(Form1->Caption(), AnsiString("Glyphane"));
