@@ -1,6 +1,7 @@
 // The main window as a user meets it: its state after start-up, the chain between the grid
 // and the one-character box, the keys of the grid, the cell size rule and the drawing.
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -304,6 +305,36 @@ class TMainFormTest : public QObject {
     QVERIFY(reached[1] == Form1->ComboBox2->Widget() ||
             Form1->ComboBox2->Widget()->isAncestorOf(reached[1]));
     QCOMPARE(reached[2], Form1->Edit1->Widget());
+  }
+
+  void tabSelectsTheBoxTextAndAClickPlacesTheCaret() {
+    TypeIntoBox("A");
+    Form1->ComboBox2->SetFocus();
+    EditBox()->deselect();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(EditBox()->hasFocus());
+    QCOMPARE(EditBox()->selectedText(), QString("A"));
+    TypeIntoBox("");  // a typed character would now replace it
+    Form1->StringGrid1->SetFocus();
+    QTest::mouseClick(EditBox(), Qt::LeftButton, {}, QPoint(2, EditBox()->height() / 2));
+    QVERIFY(EditBox()->hasFocus());
+    QCOMPARE(EditBox()->selectedText(), QString());
+  }
+
+  void scrollBarsShowOnlyWhileTheCellsDoNotFit() {
+    TStringGrid* grid = Form1->StringGrid1;
+    auto* area = static_cast<QAbstractScrollArea*>(grid->Widget());
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    grid->SetDefaultColWidth(40);
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(grid->ClientHeight() < 240);
+    // The current cell scrolls into view.
+    QTest::keyClick(area, Qt::Key_End);
+    QCOMPARE(grid->Col(), 15);
+    QVERIFY(grid->LeftCol() > 0);
+    grid->SetDefaultColWidth(31);
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(grid->ClientHeight(), 240);
   }
 
   // The cell size rule: (client - 16) div 16, truncating toward zero.
