@@ -32,15 +32,15 @@ class TFormWindow : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    FForm->WindowResized(width(), height());
+    Guarded([this] { FForm->WindowResized(width(), height()); });
   }
   void closeEvent(QCloseEvent* event) override {
     event->accept();
-    FForm->WindowClosed();
+    Guarded([this] { FForm->WindowClosed(); });
   }
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
-    FForm->PlaceOnFirstShow();
+    Guarded([this] { FForm->PlaceOnFirstShow(); });
   }
 
  private:
@@ -124,7 +124,7 @@ void TForm::WindowResized(int width, int height) {
 }
 
 void TForm::Resize() {
-  if (FOnResize) Guarded([this] { FOnResize(this); });
+  if (FOnResize) FOnResize(this);
 }
 
 void TForm::PlaceOnFirstShow() {
