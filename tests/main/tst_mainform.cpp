@@ -18,6 +18,34 @@ namespace {
 
 int CodeOf(TStringGrid* grid) { return grid->Row() * 16 + grid->Col(); }
 
+// Wraps the two handlers of the chain to record the cells asked about, the code display
+// after each change, and how deep each handler nests.
+struct TChainRecorder {
+  std::vector<int> Asked;
+  std::vector<AnsiString> Displays;
+  int DeepestSelect = 0;
+  int DeepestChange = 0;
+
+  TChainRecorder() {
+    Form1->StringGrid1->SetOnSelectCell([this](TObject* sender, int col, int row, bool& can) {
+      Asked.push_back(row * 16 + col);
+      DeepestSelect = std::max(DeepestSelect, ++FSelectDepth);
+      Form1->StringGrid1SelectCell(sender, col, row, can);
+      --FSelectDepth;
+    });
+    Form1->Edit1->SetOnChange([this](TObject* sender) {
+      DeepestChange = std::max(DeepestChange, ++FChangeDepth);
+      Form1->Edit1Change(sender);
+      Displays.push_back(Form1->Panel3->Caption());
+      --FChangeDepth;
+    });
+  }
+
+ private:
+  int FSelectDepth = 0;
+  int FChangeDepth = 0;
+};
+
 }  // namespace
 
 class TMainFormTest : public QObject {
@@ -151,38 +179,28 @@ class TMainFormTest : public QObject {
     QCOMPARE(CodeOf(Form1->StringGrid1), 32);
     QCOMPARE(Form1->Edit1->Text(), AnsiString(" "));
 
-    std::vector<int> asked;
-    std::vector<AnsiString> displays;
-    int selectDepth = 0;
-    int deepestSelect = 0;
-    int changeDepth = 0;
-    int deepestChange = 0;
-    Form1->StringGrid1->SetOnSelectCell([&](TObject* sender, int col, int row, bool& can) {
-      asked.push_back(row * 16 + col);
-      deepestSelect = std::max(deepestSelect, ++selectDepth);
-      Form1->StringGrid1SelectCell(sender, col, row, can);
-      --selectDepth;
-    });
-    Form1->Edit1->SetOnChange([&](TObject* sender) {
-      deepestChange = std::max(deepestChange, ++changeDepth);
-      Form1->Edit1Change(sender);
-      displays.push_back(Form1->Panel3->Caption());
-      --changeDepth;
-    });
-
+    TChainRecorder chain;
     TypeIntoBox("A");
 
-    QCOMPARE(asked, (std::vector<int>{33, 33, 65, 65}));
-    QCOMPARE(displays.front(), AnsiString("chr(33)"));
-    QCOMPARE(displays.back(), AnsiString("chr(65)"));
+    QCOMPARE(chain.Asked, (std::vector<int>{33, 33, 65, 65}));
+    QCOMPARE(chain.Displays.front(), AnsiString("chr(33)"));
+    QCOMPARE(chain.Displays.back(), AnsiString("chr(65)"));
     QCOMPARE(Form1->StringGrid1->Col(), 1);
     QCOMPARE(Form1->StringGrid1->Row(), 4);
     QCOMPARE(Form1->Edit1->Text(), AnsiString("A"));
     QCOMPARE(Form1->Panel3->Caption(), AnsiString("chr(65)"));
-    // One typed character: the change handler nests twice deep below the typing itself,
-    // the selection handler three times.
-    QVERIFY(deepestChange <= 3);
-    QVERIFY(deepestSelect <= 3);
+    QCOMPARE(chain.DeepestChange, 2);
+    QCOMPARE(chain.DeepestSelect, 2);
+  }
+
+  // A click runs the chain inside the grid's own question about the clicked cell.
+  void aClickNestsTheHandlersBoundedly() {
+    TChainRecorder chain;
+    ClickCell(7, 9);
+    QCOMPARE(CodeOf(Form1->StringGrid1), 151);
+    QCOMPARE(Form1->Panel3->Caption(), AnsiString("chr(151)"));
+    QVERIFY(chain.DeepestChange <= 2);
+    QVERIFY(chain.DeepestSelect <= 3);
   }
 
   void typedCharactersTakeTheirUnsignedCode_data() {
@@ -232,13 +250,9 @@ class TMainFormTest : public QObject {
 
   void aMoveWithinTheRowMakesNoIntermediateStop() {
     ClickCell(2, 3);
-    std::vector<int> asked;
-    Form1->StringGrid1->SetOnSelectCell([&](TObject* sender, int col, int row, bool& can) {
-      asked.push_back(row * 16 + col);
-      Form1->StringGrid1SelectCell(sender, col, row, can);
-    });
+    TChainRecorder chain;
     ClickCell(9, 3);
-    QCOMPARE(asked, (std::vector<int>{57, 57}));
+    QCOMPARE(chain.Asked, (std::vector<int>{57, 57}));
   }
 
   void dragSelectsEachCellUnderThePointer() {
