@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <set>
 #include <tuple>
 
 #include "platform/CodePage.h"
@@ -81,12 +83,13 @@ std::uint64_t FieldReader::Field(std::uint64_t offset, unsigned width) const {
 namespace {
 
 // Bounds on what a hostile file can make the readers do.
-constexpr std::size_t kMaxEntries = 65536;           // resources listed for one type
-constexpr std::size_t kMaxElfSections = 65536;       // section headers searched
-constexpr std::size_t kMaxResHeaderBytes = 65536;    // one .res record header
-constexpr std::size_t kMaxVersionBytes = 65536;      // a version tree's length is 16-bit
-constexpr std::size_t kMaxIconImageBytes = 8 << 20;  // one icon image
-constexpr std::size_t kMaxIconFileBytes = 32 << 20;  // the assembled .ico
+constexpr std::size_t kMaxEntries = 65536;            // resources listed for one type
+constexpr std::uint64_t kMaxDirectoryRows = 1 << 20;  // directory entries read for one type
+constexpr std::size_t kMaxElfSections = 65536;        // section headers searched
+constexpr std::size_t kMaxResHeaderBytes = 65536;     // one .res record header
+constexpr std::size_t kMaxVersionBytes = 65536;       // a version tree's length is 16-bit
+constexpr std::size_t kMaxIconImageBytes = 8 << 20;   // one icon image
+constexpr std::size_t kMaxIconFileBytes = 32 << 20;   // the assembled .ico
 
 constexpr std::uint64_t AlignUp4(std::uint64_t value) { return (value + 3) & ~std::uint64_t(3); }
 
@@ -136,7 +139,9 @@ class PeResources : public ResourceContainer {
   };
   std::optional<Span> FileSpan(std::uint32_t address, std::uint32_t count) const;
 
-  std::vector<DirectoryEntry> Directory(std::uint32_t offset) const;
+  // The entries of the directory at offset, charged to budget (the rows still allowed to be
+  // read); none once the budget is spent.
+  std::vector<DirectoryEntry> Directory(std::uint32_t offset, std::uint64_t& budget) const;
   std::u16string NameAt(std::uint32_t offset) const;
   std::optional<ResourceEntry> DataEntry(std::uint32_t offset) const;
   // Reads count bytes at an offset from the directory root; nothing when they run past it.
@@ -217,13 +222,15 @@ std::optional<std::vector<unsigned char>> PeResources::RootBytes(std::uint64_t o
   return FFile.Bytes(FRootOffset + offset, std::size_t(count));
 }
 
-std::vector<PeResources::DirectoryEntry> PeResources::Directory(std::uint32_t offset) const {
+std::vector<PeResources::DirectoryEntry> PeResources::Directory(std::uint32_t offset,
+                                                                std::uint64_t& budget) const {
   auto header = RootBytes(offset, 16);
   if (!header) return {};
   FieldReader fields(*header);
   std::uint64_t count = std::uint64_t(fields.U16(12)) + fields.U16(14);
   // A count larger than the section holds is cut to the entries that are there.
-  count = std::min(count, (FRootSize - offset - 16) / 8);
+  count = std::min({count, (FRootSize - offset - 16) / 8, budget});
+  budget -= count;
   auto bytes = RootBytes(std::uint64_t(offset) + 16, count * 8);
   if (!bytes) return {};
   FieldReader rows(*bytes);
@@ -258,17 +265,22 @@ std::optional<ResourceEntry> PeResources::DataEntry(std::uint32_t offset) const 
 }
 
 std::vector<ResourceEntry> PeResources::OfType(ResourceType type) const {
-  // Exactly three levels are walked and no deeper, so a directory that points back at one
-  // of its parents cannot make the walk loop; kMaxEntries bounds directories shared by many
-  // entries.
+  // Exactly three levels are walked and no deeper, and each directory once: a directory
+  // that points back at one of its parents cannot make the walk loop, and one that many
+  // entries point at is not read again for each (well-formed files share no directories).
+  // Disjoint directories hold no more rows than their section has room for, which bounds
+  // what overlapping ones can make the walk read.
   std::vector<ResourceEntry> entries;
-  for (const DirectoryEntry& typeEntry : Directory(0)) {
-    if (typeEntry.Named() || typeEntry.name != std::uint32_t(type) || !typeEntry.IsDirectory())
+  std::uint64_t budget = std::min<std::uint64_t>(kMaxDirectoryRows, FRootSize / 8);
+  std::set<std::uint32_t> walked = {0};
+  for (const DirectoryEntry& typeEntry : Directory(0, budget)) {
+    if (typeEntry.Named() || typeEntry.name != std::uint32_t(type) || !typeEntry.IsDirectory() ||
+        !walked.insert(typeEntry.TargetOffset()).second)
       continue;
-    for (const DirectoryEntry& nameEntry : Directory(typeEntry.TargetOffset())) {
-      if (!nameEntry.IsDirectory()) continue;
+    for (const DirectoryEntry& nameEntry : Directory(typeEntry.TargetOffset(), budget)) {
+      if (!nameEntry.IsDirectory() || !walked.insert(nameEntry.TargetOffset()).second) continue;
       std::u16string name = nameEntry.Named() ? NameAt(nameEntry.name & 0x7fffffffu) : u"";
-      for (const DirectoryEntry& languageEntry : Directory(nameEntry.TargetOffset())) {
+      for (const DirectoryEntry& languageEntry : Directory(nameEntry.TargetOffset(), budget)) {
         if (languageEntry.IsDirectory()) continue;
         auto entry = DataEntry(languageEntry.TargetOffset());
         if (!entry) continue;
@@ -494,6 +506,19 @@ std::vector<unsigned char> AssembleIcon(const ResourceContainer& resources) {
   if (!directory.Has(0, 6) || directory.U16(2) != kIconKind) return {};
   std::size_t rows = std::min<std::size_t>(directory.U16(4), (groupData->size() - 6) / 14);
 
+  // The images by number, each in the group's language where it has that one; indexed once,
+  // since a group may have as many rows as there are images.
+  const std::vector<ResourceEntry> icons = resources.OfType(ResourceType::Icon);
+  std::map<std::uint16_t, const ResourceEntry*> byNumber;
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    if (icons[i].named) continue;
+    auto [found, added] = byNumber.emplace(icons[i].id, &icons[i]);
+    bool sameImage = i > 0 && SameResource(icons[i - 1], icons[i]);
+    if (!added && sameImage && icons[i].language == group->language &&
+        found->second->language != group->language)
+      found->second = &icons[i];
+  }
+
   struct Image {
     std::size_t row;
     std::vector<unsigned char> data;
@@ -501,11 +526,14 @@ std::vector<unsigned char> AssembleIcon(const ResourceContainer& resources) {
   std::vector<Image> images;
   std::size_t total = 0;
   for (std::size_t row = 0; row < rows; ++row) {
-    std::uint16_t number = directory.U16(6 + 14 * row + 12);
-    auto icon = resources.Find(ResourceType::Icon, number, group->language);
-    if (!icon || icon->size == 0 || icon->size > kMaxIconImageBytes) continue;
-    auto data = resources.Data(*icon, icon->size);
-    if (!data || total + data->size() > kMaxIconFileBytes) continue;
+    auto icon = byNumber.find(directory.U16(6 + 14 * row + 12));
+    if (icon == byNumber.end()) continue;
+    const ResourceEntry& entry = *icon->second;
+    if (entry.size == 0 || entry.size > kMaxIconImageBytes ||
+        total + entry.size > kMaxIconFileBytes)
+      continue;
+    auto data = resources.Data(entry, entry.size);
+    if (!data) continue;
     total += data->size();
     images.push_back({row, std::move(*data)});
   }
