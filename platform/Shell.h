@@ -1,5 +1,7 @@
 #pragma once
-// Windows of the desktop and the desktop's opener.
+// Windows of the desktop, and the icons that files carry.
+
+#include <vector>
 
 // A window of this program, or the desktop itself.
 using HWND = void*;
@@ -12,3 +14,15 @@ HWND GetDesktopWindow();
 
 // Shows or hides a window of this program; true when it was visible before.
 bool ShowWindow(HWND window, int command);
+
+// An icon taken from a file; whoever holds it gives it back with DestroyIcon.
+struct IconImage;
+using HICON = IconImage*;
+
+// The icon at `index` among the icons of a file (a Windows executable, or a program of ours
+// carrying its resources), or nullptr when the file has none there.
+HICON ExtractIcon(HWND owner, const char* path, unsigned index);
+bool DestroyIcon(HICON icon);
+
+// The icon as the bytes of a .ico file, for drawing it.
+const std::vector<unsigned char>& IconFileBytes(HICON icon);

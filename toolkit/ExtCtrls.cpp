@@ -1,7 +1,9 @@
 #include "toolkit/ExtCtrls.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,20 +14,22 @@
 
 namespace {
 
-// A label to assistive technologies, whose text is the caption; painted by the panel.
-class TPanelWidget : public QLabel {
+// A widget painted by its control; a label to assistive technologies, whose text is the
+// control's caption.
+template <class TPainted>
+class TPaintedWidget : public QLabel {
  public:
-  explicit TPanelWidget(TPanel* panel) : FPanel(panel) {}
+  explicit TPaintedWidget(TPainted* control) : FControl(control) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     TCanvasPainter canvasPainter{painter};
-    FPanel->Paint(canvasPainter);
+    Guarded([&] { FControl->Paint(canvasPainter); });
   }
 
  private:
-  TPanel* FPanel;
+  TPainted* FControl;
 };
 
 void DrawEdge(QPainter& painter, QRect& rect, TBevelCut cut) {
@@ -45,7 +49,7 @@ void DrawEdge(QPainter& painter, QRect& rect, TBevelCut cut) {
 }  // namespace
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
-  SetWidget(new TPanelWidget(this));
+  SetWidget(new TPaintedWidget<TPanel>(this));
   SetClickOnMouseRelease(true);
   SetWidth(185);
   SetHeight(41);
@@ -133,6 +137,147 @@ bool TPanel::SetPublished(const AnsiString& name, const TPropertyValue& value,
                                            {"taCenter", taCenter}}));
   } else {
     return TWinControl::SetPublished(name, value, reader);
+  }
+  return true;
+}
+
+// ---- TImage ----
+
+namespace {
+
+// The image of an icon file closest to the standard icon size.
+QPixmap IconPixmap(HICON icon) {
+  constexpr int StandardIconSize = 32;
+  const std::vector<unsigned char>& bytes = IconFileBytes(icon);
+  QByteArray data(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, "ICO");
+  QImage best;
+  do {
+    const QImage image = reader.read();
+    if (image.isNull()) break;
+    const auto distance = [](const QImage& i) { return std::abs(i.width() - StandardIconSize); };
+    if (best.isNull() || distance(image) < distance(best)) best = image;
+  } while (reader.jumpToNextImage());
+  if (best.isNull()) return {};
+  return QPixmap::fromImage(best.scaled(StandardIconSize, StandardIconSize, Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation));
+}
+
+}  // namespace
+
+TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
+  SetWidget(new TPaintedWidget<TImage>(this));
+  SetClickOnMouseRelease(true);
+  FPicture.SetOnChange([this] { PictureChanged(); });
+  SetWidth(105);
+  SetHeight(105);
+}
+
+void TImage::SetAutoSize(bool autoSize) {
+  SetIfChanged(FAutoSize, autoSize, [this] { PictureChanged(); });
+}
+
+void TImage::SetTransparent(bool transparent) {
+  SetIfChanged(FTransparent, transparent, [this] { Invalidate(); });
+}
+
+void TImage::PictureChanged() {
+  if (FAutoSize && FPicture.Width() > 0) {
+    SetBounds(Left(), Top(), FPicture.Width(), FPicture.Height());
+  }
+  Invalidate();
+}
+
+void TImage::Paint(TCanvasPainter& canvasPainter) {
+  QPainter& painter = canvasPainter.painter;
+  if (const TIcon* icon = FPicture.CurrentIcon()) {
+    if (icon->Handle() != nullptr) painter.drawPixmap(0, 0, IconPixmap(icon->Handle()));
+    return;
+  }
+  QPixmap pixmap = FPicture.Data().pixmap;
+  if (pixmap.isNull()) return;
+  if (FTransparent) {
+    const QImage image = pixmap.toImage();
+    pixmap.setMask(pixmap.createMaskFromColor(image.pixelColor(0, image.height() - 1)));
+  }
+  painter.drawPixmap(0, 0, pixmap);
+}
+
+bool TImage::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                          TFormReader& reader) {
+  if (name == "Picture") {
+    FPicture.LoadResource(value.AsString());
+  } else if (name == "AutoSize") {
+    SetAutoSize(value.AsBoolean());
+  } else if (name == "Transparent") {
+    SetTransparent(value.AsBoolean());
+  } else {
+    return TControl::SetPublished(name, value, reader);
+  }
+  return true;
+}
+
+// ---- TBevel ----
+
+TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
+  SetWidget(new TPaintedWidget<TBevel>(this));
+  SetWidth(50);
+  SetHeight(50);
+}
+
+void TBevel::SetShape(TBevelShape shape) {
+  SetIfChanged(FShape, shape, [this] { Invalidate(); });
+}
+void TBevel::SetStyle(TBevelStyle style) {
+  SetIfChanged(FStyle, style, [this] { Invalidate(); });
+}
+
+void TBevel::Paint(TCanvasPainter& canvasPainter) {
+  QPainter& painter = canvasPainter.painter;
+  const QPalette palette = QApplication::palette();
+  const QColor dark = palette.color(QPalette::Dark);
+  const QColor light = palette.color(QPalette::Light);
+  const QColor first = FStyle == bsLowered ? dark : light;
+  const QColor second = FStyle == bsLowered ? light : dark;
+  const int w = Width();
+  const int h = Height();
+  switch (FShape) {
+    case bsTopLine:
+      painter.fillRect(0, 0, w, 1, first);
+      painter.fillRect(0, 1, w, 1, second);
+      break;
+    case bsBottomLine:
+      painter.fillRect(0, h - 2, w, 1, first);
+      painter.fillRect(0, h - 1, w, 1, second);
+      break;
+    case bsFrame:
+      painter.setPen(first);
+      painter.drawRect(0, 0, w - 2, h - 2);
+      painter.setPen(second);
+      painter.drawRect(1, 1, w - 2, h - 2);
+      break;
+    case bsBox:
+      painter.fillRect(0, 0, w, 1, first);
+      painter.fillRect(0, 0, 1, h, first);
+      painter.fillRect(0, h - 1, w, 1, second);
+      painter.fillRect(w - 1, 0, 1, h, second);
+      break;
+  }
+}
+
+bool TBevel::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                          TFormReader& reader) {
+  if (name == "Shape") {
+    SetShape(value.AsEnum<TBevelShape>({{"bsBox", bsBox},
+                                        {"bsFrame", bsFrame},
+                                        {"bsTopLine", bsTopLine},
+                                        {"bsBottomLine", bsBottomLine}}));
+  } else if (name == "Style") {
+    SetStyle(value.AsEnum<TBevelStyle>({{"bsLowered", bsLowered}, {"bsRaised", bsRaised}}));
+  } else {
+    return TControl::SetPublished(name, value, reader);
   }
   return true;
 }

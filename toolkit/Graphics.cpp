@@ -291,3 +291,55 @@ void TCanvas::DrawFocusRect(const TRect& rect) {
   }
   painter.restore();
 }
+
+// ---- TIcon and TPicture ----
+
+TIcon::~TIcon() { DestroyIcon(FHandle); }
+
+void TIcon::SetHandle(HICON handle) {
+  if (handle == FHandle) return;
+  DestroyIcon(FHandle);
+  FHandle = handle;
+}
+
+HICON TIcon::ReleaseHandle() {
+  HICON handle = FHandle;
+  FHandle = nullptr;
+  return handle;
+}
+
+TPicture::TPicture() : FData(std::make_unique<TPictureData>()) {}
+TPicture::~TPicture() = default;
+
+TIcon* TPicture::Icon() {
+  if (!FIcon) FIcon = std::make_unique<TIcon>();
+  // The icon's handle may change at any time: the picture is read from it when drawn.
+  FData->pixmap = QPixmap();
+  Changed();
+  return FIcon.get();
+}
+
+void TPicture::LoadResource(const AnsiString& resourcePath) {
+  QPixmap pixmap(QString::fromStdString(":/" + resourcePath));
+  if (pixmap.isNull()) throw EReadError("no picture '" + resourcePath + "'");
+  FIcon.reset();
+  FData->pixmap = pixmap;
+  Changed();
+}
+
+void TPicture::Clear() {
+  FIcon.reset();
+  FData->pixmap = QPixmap();
+  Changed();
+}
+
+bool TPicture::Empty() const {
+  return FData->pixmap.isNull() && (FIcon == nullptr || FIcon->Handle() == nullptr);
+}
+
+int TPicture::Width() const { return FData->pixmap.width(); }
+int TPicture::Height() const { return FData->pixmap.height(); }
+
+void TPicture::Changed() {
+  if (FOnChange) FOnChange();
+}

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Fonts.h"
+#include "platform/Shell.h"
 #include "toolkit/Classes.h"
 
 // A colour is either an RGB value (0x00BBGGRR) or, with the top bit set, a reference to a
@@ -179,4 +180,56 @@ class TCanvas {
   TFont FFont;
   TBrush FBrush;
   TCanvasPainter* FPainter = nullptr;
+};
+
+// An icon, holding the handle it was given until it is released or replaced.
+class TIcon {
+ public:
+  TIcon() = default;
+  ~TIcon();
+  TIcon(const TIcon&) = delete;
+  TIcon& operator=(const TIcon&) = delete;
+
+  HICON Handle() const { return FHandle; }
+  // Takes the handle over; the one held so far is destroyed.
+  void SetHandle(HICON handle);
+  // Gives the handle up without destroying it.
+  HICON ReleaseHandle();
+
+ private:
+  HICON FHandle = nullptr;
+};
+
+struct TPictureData;
+
+// What an image control shows: nothing, an icon, or a picture compiled into the program.
+class TPicture {
+ public:
+  TPicture();
+  ~TPicture();
+
+  // Makes the picture an icon and gives access to it.
+  TIcon* Icon();
+  // The icon, when the picture is one.
+  const TIcon* CurrentIcon() const { return FIcon.get(); }
+  // A picture compiled into the program (":/resources/images/banner.bmp" is
+  // "resources/images/banner.bmp"); a missing one is a read error.
+  void LoadResource(const AnsiString& resourcePath);
+  // Assigning nothing: the picture is empty.
+  void Clear();
+  bool Empty() const;
+  int Width() const;
+  int Height() const;
+
+  void SetOnChange(std::function<void()> handler) { FOnChange = std::move(handler); }
+
+  // For the toolkit: the picture's data.
+  const TPictureData& Data() const { return *FData; }
+
+ private:
+  void Changed();
+
+  std::unique_ptr<TPictureData> FData;
+  std::unique_ptr<TIcon> FIcon;
+  std::function<void()> FOnChange;
 };

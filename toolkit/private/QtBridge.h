@@ -5,12 +5,17 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPixmap>
 #include <QString>
 
 #include "toolkit/Graphics.h"
 
 struct TCanvasPainter {
   QPainter& painter;
+};
+
+struct TPictureData {
+  QPixmap pixmap;
 };
 
 QColor ToQColor(TColor color);
