@@ -10,27 +10,10 @@
 #include <QWidget>
 
 #include "toolkit/FormReader.h"
+#include "toolkit/private/PaintedWidget.h"
 #include "toolkit/private/QtBridge.h"
 
 namespace {
-
-// A widget painted by its control; a label to assistive technologies, whose text is the
-// control's caption.
-template <class TPainted>
-class TPaintedWidget : public QLabel {
- public:
-  explicit TPaintedWidget(TPainted* control) : FControl(control) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    TCanvasPainter canvasPainter{painter};
-    Guarded([&] { FControl->Paint(canvasPainter); });
-  }
-
- private:
-  TPainted* FControl;
-};
 
 void DrawEdge(QPainter& painter, QRect& rect, TBevelCut cut) {
   if (cut == bvNone || rect.width() < 2 || rect.height() < 2) return;
@@ -139,6 +122,12 @@ bool TPanel::SetPublished(const AnsiString& name, const TPropertyValue& value,
     return TWinControl::SetPublished(name, value, reader);
   }
   return true;
+}
+
+TAlignment AlignmentFromValue(const TPropertyValue& value) {
+  return value.AsEnum<TAlignment>({{"taLeftJustify", taLeftJustify},
+                                   {"taRightJustify", taRightJustify},
+                                   {"taCenter", taCenter}});
 }
 
 // ---- TImage ----

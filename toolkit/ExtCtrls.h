@@ -7,6 +7,9 @@ enum TBevelCut { bvNone, bvLowered, bvRaised };
 enum TBorderStyle { bsNoBorder, bsSingleBorder };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// "taCenter" and the others, as a form description names an alignment.
+TAlignment AlignmentFromValue(const TPropertyValue& value);
+
 class TPanel : public TWinControl {
  public:
   static const char* StaticClassName() { return "TPanel"; }

@@ -226,16 +226,11 @@ AnsiString FromQString(const QString& text) {
 
 // ---- TCanvas ----
 
-namespace {
-
-// The canvas draws 8-bit text with its own font only, as the platform's 8-bit text output.
 QFont CanvasFont(const TFont& font) {
   QFont qfont = ToQFont(font);
   qfont.setStyleStrategy(QFont::NoFontMerging);
   return qfont;
 }
-
-}  // namespace
 
 TCanvas::TCanvas() = default;
 TCanvas::~TCanvas() = default;

@@ -6,33 +6,10 @@
 #include <QPainter>
 
 #include "toolkit/FormReader.h"
+#include "toolkit/private/PaintedWidget.h"
 #include "toolkit/private/QtBridge.h"
 
 namespace {
-
-// A label to assistive technologies, whose text is the caption; painted by the label.
-class TLabelWidget : public QLabel {
- public:
-  explicit TLabelWidget(TLabel* label) : FLabel(label) { setTextFormat(Qt::PlainText); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    TCanvasPainter canvasPainter{painter};
-    FLabel->Paint(canvasPainter);
-  }
-
- private:
-  TLabel* FLabel;
-};
-
-// The label's font as its canvas measures it: the font alone, no other filling in glyphs,
-// so that a width measured on the canvas is the width drawn.
-QFont DrawnFont(const TFont& font) {
-  QFont qfont = ToQFont(font);
-  qfont.setStyleStrategy(QFont::NoFontMerging);
-  return qfont;
-}
 
 // Far wider and taller than any screen, yet far from overflowing when added to.
 constexpr int Unbounded = 1 << 24;
@@ -40,7 +17,7 @@ constexpr int Unbounded = 1 << 24;
 }  // namespace
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
-  SetWidget(new TLabelWidget(this));
+  SetWidget(new TPaintedWidget<TLabel>(this));
   SetClickOnMouseRelease(true);
   SetBounds(0, 0, 65, 17);
   AdjustBounds();
@@ -92,7 +69,7 @@ void TLabel::Loaded() {
 
 void TLabel::AdjustBounds() {
   if (!FAutoSize) return;
-  const QFontMetrics metrics(DrawnFont(*Font()));
+  const QFontMetrics metrics(CanvasFont(*Font()));
   const QString text = ToQString(FCaption.empty() ? AnsiString(" ") : FCaption);
   int flags = Qt::TextExpandTabs;
   if (FWordWrap) flags |= Qt::TextWordWrap;
@@ -109,7 +86,7 @@ void TLabel::Paint(TCanvasPainter& canvasPainter) {
   const QRect rect(0, 0, Width(), Height());
   if (!FTransparent) painter.fillRect(rect, ToQColor(Color()));
   if (FCaption.empty()) return;
-  painter.setFont(DrawnFont(*Font()));
+  painter.setFont(CanvasFont(*Font()));
   painter.setPen(ToQColor(Font()->Color()));
   int flags = Qt::TextExpandTabs;
   flags |= FAlignment == taCenter         ? Qt::AlignHCenter
@@ -132,9 +109,7 @@ bool TLabel::SetPublished(const AnsiString& name, const TPropertyValue& value,
   } else if (name == "Transparent") {
     SetTransparent(value.AsBoolean());
   } else if (name == "Alignment") {
-    SetAlignment(value.AsEnum<TAlignment>({{"taLeftJustify", taLeftJustify},
-                                           {"taRightJustify", taRightJustify},
-                                           {"taCenter", taCenter}}));
+    SetAlignment(AlignmentFromValue(value));
   } else if (name == "Layout") {
     SetLayout(value.AsEnum<TTextLayout>(
         {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}}));

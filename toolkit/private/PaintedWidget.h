@@ -1,0 +1,25 @@
+#pragma once
+// The widget of a control that paints itself: to assistive technologies a label, whose
+// text is the control's caption.
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "toolkit/private/QtBridge.h"
+
+template <class TPainted>
+class TPaintedWidget : public QLabel {
+ public:
+  explicit TPaintedWidget(TPainted* control) : FControl(control) { setTextFormat(Qt::PlainText); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    TCanvasPainter canvasPainter{painter};
+    Guarded([&] { FControl->Paint(canvasPainter); });
+  }
+
+ private:
+  TPainted* FControl;
+};
