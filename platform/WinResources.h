@@ -105,7 +105,8 @@ class ResourceContainer {
   virtual ~ResourceContainer() = default;
 
   // The resources of a PE image or of an ELF executable's embedded .res section; nothing for
-  // any other file or for one whose resource table cannot be read.
+  // any other file or for one whose resource table cannot be read. The container reads from
+  // file, which must outlive it.
   static std::unique_ptr<ResourceContainer> Open(const ByteSource& file);
 
   // The resources of one numbered type, in the order of a PE resource directory (names
