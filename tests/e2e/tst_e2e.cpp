@@ -1,0 +1,303 @@
+// The built program as a user meets it on a real X server, driven from outside: where its
+// window opens, the current cell in the selection colour, the grid's keys, the box and the
+// code display, the cell size rule as the window is resized, and the two clipboard commands
+// as another application reads them. Each test starts the program afresh.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPalette>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "e2e/GridOnScreen.h"
+#include "e2e/ProgramWindow.h"
+#include "e2e/XvfbServer.h"
+#include "richtext/RtfReading.h"
+
+namespace {
+
+constexpr int ScreenWidth = 1280;
+constexpr int ScreenHeight = 1024;
+const QString Title = QStringLiteral("Glyphane");
+
+// Tool bar items, by their left edge in the one-row bar; buttons are 23 × 22.
+constexpr int BoldButtonLeft = 233;
+constexpr int CopyCharButtonLeft = 421;
+constexpr int CopyFontButtonLeft = 452;
+// The code display's inside, within its border, in client coordinates.
+const QRect CodeDisplayInside(370, 1, 45, 20);
+
+const QString NothingCopied = QStringLiteral("<nothing copied>");
+
+// From the grid, Tab reaches the family box, the size box, then the box.
+const QStringList TabToTheBox = {"Tab", "Tab", "Tab"};
+// The box's own copy command shows what it holds.
+const QStringList CopyTheBox = {"ctrl+a", "ctrl+c"};
+
+}  // namespace
+
+class TEndToEndTest : public QObject {
+  Q_OBJECT
+
+ public:
+  TEndToEndTest(QString display, QString failure)
+      : FDisplay(std::move(display)), FFailure(std::move(failure)) {}
+
+ private:
+  QString FDisplay;
+  QString FFailure;
+  QColor FHighlight;
+  std::unique_ptr<TProgramWindow> FProgram;
+  QRect FClient;  // the program's window on the screen
+
+  TGridOnScreen Grid() const { return TGridOnScreen(FClient); }
+  QList<QPoint> SelectedCells() const { return Grid().CellsIn(GrabScreen(), FHighlight); }
+  bool CellFilledExactly(int col, int row) const {
+    return FillsExactly(GrabScreen(), Grid().Cell(col, row), FHighlight);
+  }
+  QImage CodeDisplay() const {
+    return GrabScreen().copy(CodeDisplayInside.translated(FClient.topLeft()));
+  }
+  bool ClickCell(int col, int row) const { return FProgram->Click(Grid().CellCentre(col, row)); }
+  bool ClickToolButton(int left) const {
+    return FProgram->Click(FClient.topLeft() + QPoint(left + 11, 11));
+  }
+
+  // What the program puts on the clipboard in answer to an action, or nothing when it takes
+  // nothing over within a few seconds. The test owns the clipboard first, so the program
+  // taking it over shows that the action has been handled.
+  const QMimeData* CopiedBy(const std::function<bool()>& action) const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(NothingCopied);
+    if (!QTest::qWaitFor([clipboard] { return clipboard->ownsClipboard(); })) return nullptr;
+    if (!action()) return nullptr;
+    if (!QTest::qWaitFor([clipboard] { return !clipboard->ownsClipboard(); })) return nullptr;
+    return clipboard->mimeData();
+  }
+  QString TextCopiedBy(const std::function<bool()>& action) const {
+    const QMimeData* copied = CopiedBy(action);
+    return copied != nullptr ? copied->text() : NothingCopied;
+  }
+  QString TextCopiedByKeys(const QStringList& keys) const {
+    return TextCopiedBy([&] { return FProgram->Keys(keys); });
+  }
+
+ private slots:
+  void initTestCase() {
+    if (FDisplay.isEmpty()) QSKIP(qPrintable(FFailure));
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+      QSKIP("xdotool is not installed (Debian package xdotool)");
+    }
+    // A layout with "é" on a key (AltGr+e), so that xdotool need not remap a key while the
+    // program reads the keyboard map; it holds while this test stays connected.
+    QVERIFY2(RunTool(QStringLiteral("setxkbmap"),
+                     {QStringLiteral("-layout"), QStringLiteral("us"), QStringLiteral("-variant"),
+                      QStringLiteral("altgr-intl")}),
+             "setxkbmap (Debian package x11-xkb-utils) did not set the keyboard layout");
+    // The program runs on the same platform and style, so it has the same selection colour.
+    FHighlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+  }
+
+  void init() {
+    FProgram = std::make_unique<TProgramWindow>();
+    QVERIFY2(FProgram->Start(QStringLiteral(GLYPHANE_PROGRAM), FDisplay, Title),
+             qPrintable(FProgram->Failure()));
+    FClient = FProgram->Geometry();
+    QVERIFY(!FClient.isEmpty());
+    QVERIFY(FProgram->Focus());
+  }
+
+  void cleanup() {
+    const bool running = FProgram != nullptr && FProgram->Running();
+    FProgram.reset();
+    QVERIFY2(running, "the program ended during the test");
+  }
+
+  void opensCentredAtCodeZeroWithTheGridFocused() {
+    // The window was found by its title "Glyphane".
+    QCOMPARE(FClient.size(), QSize(516, 266));
+    const double middleX = FClient.x() + FClient.width() / 2.0;
+    const double middleY = FClient.y() + FClient.height() / 2.0;
+    QVERIFY2(
+        std::abs(middleX - ScreenWidth / 2.0) <= 2 && std::abs(middleY - ScreenHeight / 2.0) <= 2,
+        qPrintable(QStringLiteral("window at %1,%2").arg(FClient.x()).arg(FClient.y())));
+
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{QPoint(0, 0)});
+    QVERIFY(CellFilledExactly(0, 0));
+    QVERIFY(HasFocusRectangle(GrabScreen(), Grid().Cell(0, 0), FHighlight));
+    // The keys reach the grid.
+    QVERIFY(FProgram->Keys({"Right"}));
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{QPoint(1, 0)});
+  }
+
+  void typingIntoTheBoxMovesTheGrid_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("A") << "A"
+                       << "A" << QPoint(1, 4);
+    QTest::newRow("code above 127") << "eacute" << QStringLiteral("é") << QPoint(9, 14);
+  }
+
+  void typingIntoTheBoxMovesTheGrid() {
+    QFETCH(QString, key);
+    QFETCH(QString, character);
+    QFETCH(QPoint, cell);
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{QPoint(0, 0)});
+    const QImage codeZero = CodeDisplay();
+
+    QVERIFY(FProgram->Keys(TabToTheBox + QStringList{key}));
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{cell});
+    QTRY_VERIFY(CodeDisplay() != codeZero);
+    const QImage codeOfCell = CodeDisplay();
+    QCOMPARE(TextCopiedByKeys(CopyTheBox), character);
+
+    // Emptied, the box shows code 0 and the cell stays.
+    QVERIFY(FProgram->Keys({"BackSpace"}));
+    QTRY_COMPARE(CodeDisplay(), codeZero);
+    QCOMPARE(SelectedCells(), QList<QPoint>{cell});
+
+    // A click on the current cell puts its character back.
+    QVERIFY(ClickCell(cell.x(), cell.y()));
+    QTRY_COMPARE(CodeDisplay(), codeOfCell);
+    QCOMPARE(TextCopiedByKeys(TabToTheBox + CopyTheBox), character);
+  }
+
+  void clickingACellPutsItsCharacterInTheBox() {
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{QPoint(0, 0)});
+    const QImage codeZero = CodeDisplay();
+
+    QVERIFY(ClickCell(2, 4));
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{QPoint(2, 4)});
+    QTRY_VERIFY(CodeDisplay() != codeZero);
+    QCOMPARE(TextCopiedByKeys(TabToTheBox + CopyTheBox), QStringLiteral("B"));
+
+    // The cell of code 0 empties the box: the display is back at code 0.
+    QVERIFY(ClickCell(0, 0));
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{QPoint(0, 0)});
+    QTRY_COMPARE(CodeDisplay(), codeZero);
+  }
+
+  // Each sequence ends with a key whose result shows that the keys before it were handled.
+  void gridKeysStopAtTheEdges_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QPoint>("cell");
+    QStringList twentyRight;
+    QStringList twentyDown;
+    for (int i = 0; i < 20; ++i) {
+      twentyRight << "Right";
+      twentyDown << "Down";
+    }
+    QTest::newRow("Right stops at column 15") << twentyRight + QStringList{"Down"} << QPoint(15, 1);
+    QTest::newRow("Down stops at row 15") << twentyDown + QStringList{"Right"} << QPoint(1, 15);
+    QTest::newRow("Left and Up stop at code 0")
+        << QStringList{"Left", "Up", "Down"} << QPoint(0, 1);
+    QTest::newRow("Ctrl+End reaches code 255") << QStringList{"ctrl+End"} << QPoint(15, 15);
+    QTest::newRow("Ctrl+Home reaches code 0")
+        << QStringList{"ctrl+End", "ctrl+Home", "Right"} << QPoint(1, 0);
+    QTest::newRow("Home and End keep the row")
+        << QStringList{"Down", "End", "Down", "Home"} << QPoint(0, 2);
+  }
+
+  void gridKeysStopAtTheEdges() {
+    QFETCH(QStringList, keys);
+    QFETCH(QPoint, cell);
+    QVERIFY(FProgram->Keys(keys));
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{cell});
+  }
+
+  void cellsFollowTheWindowSize() {
+    const QSize large(800, 600);
+    QVERIFY(FProgram->Resize(large));
+    QTRY_COMPARE(FProgram->Geometry().size(), large);
+    FClient = FProgram->Geometry();
+    QTRY_VERIFY(CellFilledExactly(0, 0));
+    QVERIFY(FProgram->Keys({"ctrl+End"}));
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{QPoint(15, 15)});
+    QVERIFY(CellFilledExactly(15, 15));
+
+    // The smallest window the X server allows: the program carries on, takes keys, and
+    // growing the window brings the cells back.
+    QVERIFY(FProgram->Resize(QSize(1, 1)));
+    QVERIFY(FProgram->Keys({"ctrl+Home"}));
+    QVERIFY(FProgram->Resize(large));
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{QPoint(0, 0)});
+    QVERIFY(CellFilledExactly(0, 0));
+  }
+
+  void copyCharCopiesTheCurrentCell_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("code 0 at start") << QStringList{} << QString();
+    QTest::newRow("code above 127") << TabToTheBox + QStringList{"eacute"} << QStringLiteral("é");
+  }
+
+  void copyCharCopiesTheCurrentCell() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, text);
+    QVERIFY(FProgram->Keys(keys));
+    QCOMPARE(TextCopiedBy([this] { return ClickToolButton(CopyCharButtonLeft); }), text);
+  }
+
+  void copyFontOffersRichText() {
+    // Size 36 typed into the size box, "A" into the box, then Bold.
+    QVERIFY(FProgram->Keys({"Tab", "Tab", "ctrl+a", "3", "6", "Tab", "A"}));
+    QVERIFY(ClickToolButton(BoldButtonLeft));
+    const QMimeData* copied = CopiedBy([this] { return ClickToolButton(CopyFontButtonLeft); });
+    QVERIFY2(copied != nullptr, "Copy Font put nothing on the clipboard");
+
+    const QStringList formats = copied->formats();
+    for (const QString type : {"text/richtext", "text/rtf", "text/html", "text/plain"}) {
+      QVERIFY2(formats.contains(type), qPrintable(type + " missing from " + formats.join(' ')));
+    }
+    QCOMPARE(copied->text(), QStringLiteral("A"));
+
+    const QByteArray rtfBytes = copied->data(QStringLiteral("text/rtf"));
+    QCOMPARE(copied->data(QStringLiteral("text/richtext")), rtfBytes);
+    const RtfReading rtf = ReadRtf(rtfBytes.toStdString());
+    QVERIFY2(rtf.Error.isEmpty(), qPrintable(rtf.Error));
+    QCOMPARE(rtf.Text, QStringLiteral("A"));
+    QVERIFY(rtf.Fonts.count(rtf.Property("f")) == 1);
+    QCOMPARE(rtf.Fonts.at(rtf.Property("f")).Name, QStringLiteral("MS Sans Serif"));
+    QCOMPARE(rtf.Property("fs"), 72);
+    QCOMPARE(rtf.Property("b"), 1);
+    QCOMPARE(rtf.Property("i"), 0);
+    QCOMPARE(rtf.Property("ul"), 0);
+
+    QTextDocument html;
+    html.setHtml(QString::fromUtf8(copied->data(QStringLiteral("text/html"))));
+    QCOMPARE(html.toPlainText(), QStringLiteral("A"));
+    QTextCursor cursor(&html);
+    cursor.setPosition(1);
+    const QTextCharFormat format = cursor.charFormat();
+    QVERIFY(format.fontFamilies().toStringList().contains(QStringLiteral("MS Sans Serif")));
+    QCOMPARE(format.fontPointSize(), 36.0);
+    QCOMPARE(format.fontWeight(), int(QFont::Bold));
+  }
+};
+
+// The X server must run before the test application connects to it; without one the
+// tests are skipped, on the offscreen platform.
+int main(int argc, char** argv) {
+  TXvfbServer server;
+  const bool started = server.Start(ScreenWidth, ScreenHeight);
+  if (started) {
+    qputenv("DISPLAY", server.Display().c_str());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication application(argc, argv);
+  TEndToEndTest test(started ? QString::fromStdString(server.Display()) : QString(),
+                     QString::fromStdString(server.Failure()));
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e.moc"
