@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPalette>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -94,9 +95,11 @@ TFont::TFont()
   SetHeight(-static_cast<int>(MulDiv64(8, ScreenPixelsPerInch(), 72)));
 }
 
+TFont::~TFont() = default;
+
 void TFont::SetName(const AnsiString& name) {
   if (name.empty()) return;
-  SetIfChanged(FName, name.substr(0, MaxFontNameLength), [this] { Changed(); });
+  SetIfChanged(FName, name.substr(0, MaxFontNameLength), [this] { FaceChanged(); });
 }
 
 void TFont::SetSize(int size) {
@@ -104,7 +107,7 @@ void TFont::SetSize(int size) {
   if (size == FSize && height == FHeight) return;
   FSize = size;
   FHeight = height;
-  Changed();
+  FaceChanged();
 }
 
 int TFont::Height() const {
@@ -116,24 +119,29 @@ void TFont::SetHeight(int height) {
   FHeight = height;
   FSize = static_cast<int>(
       std::clamp<long long>(-MulDiv64(height, 72, ScreenPixelsPerInch()), INT32_MIN, INT32_MAX));
-  Changed();
+  FaceChanged();
 }
 
 void TFont::SetStyle(TFontStyles style) {
-  SetIfChanged(FStyle, style, [this] { Changed(); });
+  SetIfChanged(FStyle, style, [this] { FaceChanged(); });
 }
 void TFont::SetColor(TColor color) {
   SetIfChanged(FColor, color, [this] { Changed(); });
 }
 void TFont::SetCharset(TFontCharset charset) {
-  SetIfChanged(FCharset, charset, [this] { Changed(); });
+  SetIfChanged(FCharset, charset, [this] { FaceChanged(); });
 }
 void TFont::SetPitch(TFontPitch pitch) {
-  SetIfChanged(FPitch, pitch, [this] { Changed(); });
+  SetIfChanged(FPitch, pitch, [this] { FaceChanged(); });
 }
 
 void TFont::Assign(const TFont& source) {
   if (SameAs(source)) return;
+  const bool sameFace = FName == source.FName && FHeight == source.FHeight &&
+                        FStyle == source.FStyle && FCharset == source.FCharset &&
+                        FPitch == source.FPitch;
+  // The desktop's font goes with the face; for the same face either one serves.
+  if (!sameFace || source.FQtFont) FQtFont = source.FQtFont;
   FName = source.FName;
   FHeight = source.FHeight;
   FSize = source.FSize;
@@ -152,6 +160,11 @@ bool TFont::SameAs(const TFont& other) const {
 
 void TFont::Changed() {
   if (FOnChange) FOnChange();
+}
+
+void TFont::FaceChanged() {
+  FQtFont.reset();
+  Changed();
 }
 
 bool TFont::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
@@ -186,7 +199,9 @@ bool TFont::SetPublished(const AnsiString& name, const TPropertyValue& value, TF
 
 // ---- Qt fonts ----
 
-QFont ToQFont(const TFont& font) {
+namespace {
+
+QFont MakeQFont(const TFont& font) {
   QFont qfont;
   if (font.Name() == "Default") {
     qfont.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
@@ -216,6 +231,19 @@ QFont ToQFont(const TFont& font) {
   return qfont;
 }
 
+}  // namespace
+
+const TQtFont& TFont::QtFont() const {
+  if (!FQtFont) {
+    TQtFont made{MakeQFont(*this), MakeQFont(*this)};
+    made.canvasFont.setStyleStrategy(QFont::NoFontMerging);
+    FQtFont = std::make_shared<const TQtFont>(std::move(made));
+  }
+  return *FQtFont;
+}
+
+const QFont& ToQFont(const TFont& font) { return font.QtFont().font; }
+
 QString ToQString(const AnsiString& text) {
   return QString::fromStdString(CodePage::System().ToUtf8(text));
 }
@@ -226,11 +254,7 @@ AnsiString FromQString(const QString& text) {
 
 // ---- TCanvas ----
 
-QFont CanvasFont(const TFont& font) {
-  QFont qfont = ToQFont(font);
-  qfont.setStyleStrategy(QFont::NoFontMerging);
-  return qfont;
-}
+const QFont& CanvasFont(const TFont& font) { return font.QtFont().canvasFont; }
 
 TCanvas::TCanvas() = default;
 TCanvas::~TCanvas() = default;
@@ -247,17 +271,55 @@ int TCanvas::TextWidth(const AnsiString& text) {
 
 int TCanvas::TextHeight(const AnsiString&) { return QFontMetrics(CanvasFont(FFont)).height(); }
 
+namespace {
+
+// Qt keeps the pictures of glyphs up to this pixel size and draws larger ones as outlines
+// at every paint, which at chart sizes costs more than a frame for a full grid.
+constexpr int LargestCachedGlyphSize = 64;
+// Text pictures the canvas keeps itself, for larger glyphs: small enough that the cache
+// holds a whole chart of them.
+constexpr int LargestKeptTextArea = 200 * 200;
+
+void DrawText(QPainter& painter, const QRect& box, int ascent, const QFont& font,
+              const QString& text, const QColor& ink, const QColor& background) {
+  painter.fillRect(box, background);
+  painter.setFont(font);
+  painter.setPen(ink);
+  painter.drawText(QPoint(box.x(), box.y() + ascent), text);
+}
+
+}  // namespace
+
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   if (FPainter == nullptr) return;
   QPainter& painter = FPainter->painter;
-  const QFont qfont = CanvasFont(FFont);
+  const QFont& qfont = CanvasFont(FFont);
   const QFontMetrics metrics(qfont);
   const QString qtext = ToQString(text);
-  painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
-                   ToQColor(FBrush.Color()));
-  painter.setFont(qfont);
-  painter.setPen(ToQColor(FFont.Color()));
-  painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+  const QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+  const QColor ink = ToQColor(FFont.Color());
+  const QColor background = ToQColor(FBrush.Color());
+  if (qfont.pixelSize() <= LargestCachedGlyphSize ||
+      box.width() * box.height() > LargestKeptTextArea || box.isEmpty()) {
+    DrawText(painter, box, metrics.ascent(), qfont, qtext, ink, background);
+    return;
+  }
+  // The same picture, drawn once and kept: text, font and colours name it.
+  const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+  const QString key = QStringLiteral("glyphane-text|%1|%2|%3|%4|%5")
+                          .arg(qfont.key(), qtext, QString::number(ink.rgba()),
+                               QString::number(background.rgba()), QString::number(ratio));
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap(box.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    QPainter picturePainter(&picture);
+    DrawText(picturePainter, QRect(QPoint(0, 0), box.size()), metrics.ascent(), qfont, qtext, ink,
+             background);
+    picturePainter.end();
+    QPixmapCache::insert(key, picture);
+  }
+  painter.drawPixmap(box.topLeft(), picture);
 }
 
 void TCanvas::TextRect(const TRect& clip, int x, int y, const AnsiString& text) {

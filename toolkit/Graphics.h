@@ -94,9 +94,14 @@ long long MulDiv64(long long number, long long numerator, long long denominator)
 // the screen's resolution: Height = -MulDiv(Size, ppi, 72). A negative height is a
 // character height, a positive one a cell height with internal leading, 0 the platform's
 // default. The value stays as set, however large: only drawing bounds it.
+struct TQtFont;
+
 class TFont : public TPersistent {
  public:
   TFont();
+  ~TFont() override;
+  TFont(const TFont&) = delete;
+  TFont& operator=(const TFont&) = delete;
 
   const AnsiString& Name() const { return FName; }
   // At most 31 characters are kept; an empty name leaves the name as it is.
@@ -124,9 +129,16 @@ class TFont : public TPersistent {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
+  // For the toolkit: the desktop's font for this one, made once per change of what it
+  // depends on (finding a family in the font system is far too slow for every cell).
+  const TQtFont& QtFont() const;
+
  private:
   void Changed();
+  // A change of what the desktop's font depends on: everything but the colour.
+  void FaceChanged();
 
+  mutable std::shared_ptr<const TQtFont> FQtFont;
   AnsiString FName;
   long long FHeight;  // wide enough for the height of any 32-bit size
   int FSize;

@@ -14,6 +14,11 @@ struct TCanvasPainter {
   QPainter& painter;
 };
 
+struct TQtFont {
+  QFont font;        // for widgets, which may fill in glyphs from other fonts
+  QFont canvasFont;  // the same font alone, for the canvas
+};
+
 struct TPictureData {
   QPixmap pixmap;
 };
@@ -23,10 +28,10 @@ TColor FromQColor(const QColor& color);
 
 // The Qt font that draws `font`. The pixel size handed to Qt is bounded, so that no size
 // the font can hold makes a glyph large enough to exhaust memory or time.
-QFont ToQFont(const TFont& font);
+const QFont& ToQFont(const TFont& font);
 // The same font alone: no other font fills in a glyph it lacks, as the platform's 8-bit
 // text output draws, so that what a canvas measures is what it draws.
-QFont CanvasFont(const TFont& font);
+const QFont& CanvasFont(const TFont& font);
 inline constexpr int MaxDrawnPixelSize = 1000;
 
 QString ToQString(const AnsiString& text);
