@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 
@@ -247,6 +248,8 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
   if (QCoreApplication::instance() == nullptr) new QApplication(QtArgumentCount, QtArguments);
   QApplication::setQuitOnLastWindowClosed(false);
+  // Room for the kept pictures of a whole chart of large glyphs, in two colourings.
+  QPixmapCache::setCacheLimit(64 * 1024);
 }
 
 void TApplication::SetTitle(const AnsiString& title) {
