@@ -1,12 +1,14 @@
 #pragma once
-// The grid as assistive technologies see it: a table whose cells are named by their
-// character and code, and whose current cell is the selected one.
+// The grid as assistive technologies see it: a table of the grid's columns and rows whose
+// cells are named by their character and code ("A, chr(65)"; "space, chr(32)"; "chr(0)" for
+// a character that has no readable form), and whose one selected cell is the current cell,
+// focused while the grid has the keyboard focus.
 
 class TStringGrid;
-class QWidget;
 
 // Tells Qt how to describe this grid's widget; called by every grid once its widget exists.
 void InstallGridAccessibility(TStringGrid* grid);
 
-// Tells assistive technologies that the grid's current cell moved.
+// Tells assistive technologies that the grid's current cell moved: the old cell is no longer
+// selected, the new one is, and it has the focus if the grid has.
 void NotifyGridCurrentCellChanged(TStringGrid* grid);
