@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMimeData>
 #include <QPalette>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -40,6 +42,9 @@ const QString NothingCopied = QStringLiteral("<nothing copied>");
 const QStringList TabToTheBox = {"Tab", "Tab", "Tab"};
 // The box's own copy command shows what it holds.
 const QStringList CopyTheBox = {"ctrl+a", "ctrl+c"};
+// The box holds one character: "x" typed after its end goes in only when it is empty.
+const QStringList TypeAfterTheEnd = {"End", "x"};
+const QPoint CellOfX(120 % 16, 120 / 16);
 
 }  // namespace
 
@@ -132,9 +137,11 @@ class TEndToEndTest : public QObject {
     QTRY_COMPARE(SelectedCells(), QList<QPoint>{QPoint(0, 0)});
     QVERIFY(CellFilledExactly(0, 0));
     QVERIFY(HasFocusRectangle(GrabScreen(), Grid().Cell(0, 0), FHighlight));
-    // The keys reach the grid.
-    QVERIFY(FProgram->Keys({"Right"}));
-    QTRY_COMPARE(SelectedCells(), QList<QPoint>{QPoint(1, 0)});
+    // The grid has the focus, since three Tabs reach the box; the box is empty, since a
+    // character typed after its end goes in.
+    QVERIFY(FProgram->Keys(TabToTheBox + TypeAfterTheEnd));
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{CellOfX});
+    QCOMPARE(TextCopiedByKeys(CopyTheBox), QStringLiteral("x"));
   }
 
   void typingIntoTheBoxMovesTheGrid_data() {
@@ -179,10 +186,12 @@ class TEndToEndTest : public QObject {
     QTRY_VERIFY(CodeDisplay() != codeZero);
     QCOMPARE(TextCopiedByKeys(TabToTheBox + CopyTheBox), QStringLiteral("B"));
 
-    // The cell of code 0 empties the box: the display is back at code 0.
+    // The cell of code 0 empties the box, and the display is back at code 0.
     QVERIFY(ClickCell(0, 0));
     QTRY_COMPARE(SelectedCells(), QList<QPoint>{QPoint(0, 0)});
     QTRY_COMPARE(CodeDisplay(), codeZero);
+    QVERIFY(FProgram->Keys(TabToTheBox + TypeAfterTheEnd));
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{CellOfX});
   }
 
   // Each sequence ends with a key whose result shows that the keys before it were handled.
@@ -247,8 +256,10 @@ class TEndToEndTest : public QObject {
   }
 
   void copyFontOffersRichText() {
-    // Size 36 typed into the size box, "A" into the box, then Bold.
-    QVERIFY(FProgram->Keys({"Tab", "Tab", "ctrl+a", "3", "6", "Tab", "A"}));
+    // Through the tool bar by Tab: the family list, where "D" picks "Default", which every
+    // list holds and which sorts before the test fonts' other D families; the size box,
+    // where 36 replaces the size; the box, "A". Then Bold.
+    QVERIFY(FProgram->Keys({"Tab", "D", "Tab", "ctrl+a", "3", "6", "Tab", "A"}));
     QVERIFY(ClickToolButton(BoldButtonLeft));
     const QMimeData* copied = CopiedBy([this] { return ClickToolButton(CopyFontButtonLeft); });
     QVERIFY2(copied != nullptr, "Copy Font put nothing on the clipboard");
@@ -265,7 +276,7 @@ class TEndToEndTest : public QObject {
     QVERIFY2(rtf.Error.isEmpty(), qPrintable(rtf.Error));
     QCOMPARE(rtf.Text, QStringLiteral("A"));
     QVERIFY(rtf.Fonts.count(rtf.Property("f")) == 1);
-    QCOMPARE(rtf.Fonts.at(rtf.Property("f")).Name, QStringLiteral("MS Sans Serif"));
+    QCOMPARE(rtf.Fonts.at(rtf.Property("f")).Name, QStringLiteral("Default"));
     QCOMPARE(rtf.Property("fs"), 72);
     QCOMPARE(rtf.Property("b"), 1);
     QCOMPARE(rtf.Property("i"), 0);
@@ -277,7 +288,7 @@ class TEndToEndTest : public QObject {
     QTextCursor cursor(&html);
     cursor.setPosition(1);
     const QTextCharFormat format = cursor.charFormat();
-    QVERIFY(format.fontFamilies().toStringList().contains(QStringLiteral("MS Sans Serif")));
+    QVERIFY(format.fontFamilies().toStringList().contains(QStringLiteral("Default")));
     QCOMPARE(format.fontPointSize(), 36.0);
     QCOMPARE(format.fontWeight(), int(QFont::Bold));
   }
@@ -294,6 +305,8 @@ int main(int argc, char** argv) {
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  const QTemporaryDir runtimeDir;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
   QApplication application(argc, argv);
   TEndToEndTest test(started ? QString::fromStdString(server.Display()) : QString(),
                      QString::fromStdString(server.Failure()));
