@@ -150,8 +150,14 @@ void TControl::SetParentFont(bool parentFont) {
 }
 
 void TControl::SetHint(const AnsiString& hint) {
+  const QString previous = ToQString(FHint);
   FHint = hint;
-  if (FWidget != nullptr) FWidget->setToolTip(FShowHint ? ToQString(hint) : QString());
+  if (FWidget == nullptr) return;
+  FWidget->setToolTip(FShowHint ? ToQString(hint) : QString());
+  // A control that shows no text of its own is called by its hint, unless it has a name.
+  if (FWidget->accessibleName().isEmpty() || FWidget->accessibleName() == previous) {
+    FWidget->setAccessibleName(ToQString(hint));
+  }
 }
 
 void TControl::SetShowHint(bool showHint) {

@@ -255,6 +255,7 @@ void TApplication::Initialize() {
 void TApplication::SetTitle(const AnsiString& title) {
   FTitle = title;
   QGuiApplication::setApplicationDisplayName(ToQString(title));
+  QCoreApplication::setApplicationName(ToQString(title));  // as assistive technologies list it
 }
 
 void TApplication::Run() {

@@ -11,8 +11,9 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           binutils-mingw-w64-x86-64 binutils-mingw-w64-i686)
 if [[ "${1:-}" == "--tests" ]]; then
   # Xvfb and xdotool drive the program from outside; locales-all gives the tests the
-  # locales they format dates and numbers in; xclip reads the real clipboard.
-  packages+=(xvfb xauth xdotool x11-utils xclip locales-all)
+  # locales they format dates and numbers in; xclip reads the real clipboard; D-Bus and
+  # the accessibility bus carry what a screen reader hears.
+  packages+=(xvfb xauth xdotool x11-utils xclip locales-all dbus at-spi2-core)
 fi
 
 missing=()

@@ -287,9 +287,6 @@ class TAccessibilityTest : public QObject {
   void toolBarControlsAreNamed() {
     QFETCH(int, role);
     QFETCH(QString, name);
-    QEXPECT_FAIL("copy char", "Qt reads a tool button's tooltip as its description", Abort);
-    QEXPECT_FAIL("copy font", "Qt reads a tool button's tooltip as its description", Abort);
-    QEXPECT_FAIL("about", "Qt reads a tool button's tooltip as its description", Abort);
     QVERIFY(FindBelow(Window(), QAccessible::Role(role), name) != nullptr);
   }
 
