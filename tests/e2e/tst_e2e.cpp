@@ -14,9 +14,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <cstdlib>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "e2e/GridOnScreen.h"
 #include "e2e/ProgramWindow.h"
@@ -148,8 +149,7 @@ class TEndToEndTest : public QObject {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("character");
     QTest::addColumn<QPoint>("cell");
-    QTest::newRow("A") << "A"
-                       << "A" << QPoint(1, 4);
+    QTest::newRow("A") << QStringLiteral("A") << QStringLiteral("A") << QPoint(1, 4);
     QTest::newRow("code above 127") << "eacute" << QStringLiteral("é") << QPoint(9, 14);
   }
 
