@@ -47,10 +47,6 @@ void TToolButton::MakeWidget() {
     QObject::connect(button, &QToolButton::clicked, [this] { Guarded([this] { Click(); }); });
     SetWidget(button);
   }
-  if (Parent() != nullptr) {
-    Widget()->setParent(Parent()->Widget());
-    Widget()->setVisible(Visible());
-  }
   SetHint(Hint());
   UpdateImage();
 }

@@ -73,6 +73,11 @@ void TControl::SetWidget(QWidget* widget) {
   events->setParent(widget);
   widget->installEventFilter(events);
   widget->setAutoFillBackground(false);
+  if (FParent != nullptr) {
+    // A widget made anew for a placed control takes the control's place at once.
+    widget->setParent(FParent->Widget());
+    widget->setVisible(FVisible);
+  }
   ApplyGeometry();
   FontChanged();
 }
