@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "platform/CodePage.h"
 #include "platform/FontCatalog.h"
@@ -71,7 +72,15 @@ int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, void* da
 std::vector<std::string> FontFamilyNames() { return FontCatalog::ReportedFamilies(); }
 
 std::string FontconfigFamilyName(const std::string& familyName) {
+  // Looking a name up lists the font system's families; the program takes its font list
+  // once and for all at start, so each name is looked up once too (on the one thread that
+  // draws).
+  static std::map<std::string, std::string> known;
+  const auto found = known.find(familyName);
+  if (found != known.end()) return found->second;
   const std::vector<CatalogFont> fonts = FontCatalog::FontsNamed(familyName);
-  if (fonts.empty() || familyName.empty()) return CodePage::System().ToUtf8(familyName);
-  return fonts.front().family;
+  std::string name = fonts.empty() || familyName.empty() ? CodePage::System().ToUtf8(familyName)
+                                                         : fonts.front().family;
+  known.emplace(familyName, name);
+  return name;
 }
