@@ -6,9 +6,10 @@
 #   tools/install-dependencies.sh --tests  that, and what the tests need as well
 set -euo pipefail
 
+# xdg-utils is the desktop's opener, which the about box's web link goes to.
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libfontconfig-dev libfreetype-dev fonts-dejavu-core
-          binutils-mingw-w64-x86-64 binutils-mingw-w64-i686)
+          binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 xdg-utils)
 if [[ "${1:-}" == "--tests" ]]; then
   # Xvfb and xdotool drive the program from outside; locales-all gives the tests the
   # locales they format dates and numbers in; xclip reads the real clipboard; D-Bus and
