@@ -240,9 +240,10 @@ char* QtArguments[] = {QtProgramName, nullptr};
 TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
-  // At exit, after Qt itself has gone, the remaining forms cannot be freed safely: the
-  // process is ending and the system takes their memory back.
-  if (QCoreApplication::instance() == nullptr) AbandonComponents();
+  // Run frees the forms while Qt still runs; a form still here now is met at the process's
+  // end, after Qt's own statics may have gone, where freeing widgets is unsafe. The system
+  // takes the memory back.
+  AbandonComponents();
 }
 
 void TApplication::Initialize() {
