@@ -291,10 +291,6 @@ void* TWinControl::Handle() const { return Widget(); }
 
 bool TWinControl::Focused() const { return Widget() != nullptr && Widget()->hasFocus(); }
 
-bool TWinControl::CanFocus() const {
-  return Widget() != nullptr && Visible() && Enabled() && Widget()->focusPolicy() != Qt::NoFocus;
-}
-
 void TWinControl::SetFocus() {
   if (Widget() != nullptr) Widget()->setFocus(Qt::OtherFocusReason);
 }

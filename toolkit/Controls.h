@@ -132,7 +132,6 @@ class TWinControl : public TControl {
   // The control's window, for the platform's window functions.
   void* Handle() const;
   virtual void SetFocus();
-  virtual bool CanFocus() const;
 
   // Places the aligned children: top ones stacked from the top, the client one in the rest.
   virtual void AlignControls();

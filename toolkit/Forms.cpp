@@ -154,11 +154,6 @@ TWinControl* TForm::ActiveControl() const {
   return FActiveControl;
 }
 
-void TForm::SetActiveControl(TWinControl* control) {
-  FActiveControl = control;
-  if (control != nullptr && Widget()->isVisible()) control->SetFocus();
-}
-
 void TForm::SetVisible(bool visible) {
   TWinControl::SetVisible(visible);
   if (Widget() != nullptr) Widget()->setVisible(visible);
@@ -267,8 +262,6 @@ void TApplication::Run() {
   FMainForm = nullptr;
   DestroyComponents();
 }
-
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 
 void TApplication::Terminate() { QCoreApplication::quit(); }
 

@@ -38,7 +38,6 @@ class TForm : public TWinControl {
 
   // The control that has, or last had, the keyboard focus in this window.
   TWinControl* ActiveControl() const;
-  void SetActiveControl(TWinControl* control);
 
   void Show();
   void Hide();
@@ -112,7 +111,6 @@ class TApplication : public TComponent {
 
   // Shows the main form and dispatches events until it closes.
   void Run();
-  void ProcessMessages();
   void Terminate();
   TForm* MainForm() const { return FMainForm; }
 
