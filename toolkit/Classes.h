@@ -79,7 +79,6 @@ class TStrings : public TPersistent {
  public:
   int Count() const { return static_cast<int>(FItems.size()); }
   const AnsiString& operator[](int index) const { return FItems.at(static_cast<size_t>(index)); }
-  const AnsiString& Strings(int index) const { return (*this)[index]; }
 
   virtual void Add(const AnsiString& text);
   // Inserts before the entry at `index`; an index equal to the count appends.

@@ -235,9 +235,11 @@ QFont MakeQFont(const TFont& font) {
 
 const TQtFont& TFont::QtFont() const {
   if (!FQtFont) {
-    TQtFont made{MakeQFont(*this), MakeQFont(*this)};
-    made.canvasFont.setStyleStrategy(QFont::NoFontMerging);
-    FQtFont = std::make_shared<const TQtFont>(std::move(made));
+    const QFont font = MakeQFont(*this);
+    QFont canvasFont = font;
+    canvasFont.setStyleStrategy(QFont::NoFontMerging);
+    FQtFont = std::make_shared<const TQtFont>(
+        TQtFont{font, canvasFont, QFontMetrics(canvasFont), canvasFont.key()});
   }
   return *FQtFont;
 }
@@ -256,9 +258,6 @@ AnsiString FromQString(const QString& text) {
 
 const QFont& CanvasFont(const TFont& font) { return font.QtFont().canvasFont; }
 
-TCanvas::TCanvas() = default;
-TCanvas::~TCanvas() = default;
-
 void TCanvas::FillRect(const TRect& rect) {
   if (FPainter == nullptr || rect.Width() <= 0 || rect.Height() <= 0) return;
   FPainter->painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
@@ -266,10 +265,10 @@ void TCanvas::FillRect(const TRect& rect) {
 }
 
 int TCanvas::TextWidth(const AnsiString& text) {
-  return QFontMetrics(CanvasFont(FFont)).horizontalAdvance(ToQString(text));
+  return FFont.QtFont().canvasMetrics.horizontalAdvance(ToQString(text));
 }
 
-int TCanvas::TextHeight(const AnsiString&) { return QFontMetrics(CanvasFont(FFont)).height(); }
+int TCanvas::TextHeight(const AnsiString&) { return FFont.QtFont().canvasMetrics.height(); }
 
 namespace {
 
@@ -293,8 +292,9 @@ void DrawText(QPainter& painter, const QRect& box, int ascent, const QFont& font
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   if (FPainter == nullptr) return;
   QPainter& painter = FPainter->painter;
-  const QFont& qfont = CanvasFont(FFont);
-  const QFontMetrics metrics(qfont);
+  const TQtFont& font = FFont.QtFont();
+  const QFont& qfont = font.canvasFont;
+  const QFontMetrics& metrics = font.canvasMetrics;
   const QString qtext = ToQString(text);
   const QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
   const QColor ink = ToQColor(FFont.Color());
@@ -307,7 +307,7 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   // The same picture, drawn once and kept: text, font and colours name it.
   const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
   const QString key = QStringLiteral("glyphane-text|%1|%2|%3|%4|%5")
-                          .arg(qfont.key(), qtext, QString::number(ink.rgba()),
+                          .arg(font.canvasKey, qtext, QString::number(ink.rgba()),
                                QString::number(background.rgba()), QString::number(ratio));
   QPixmap picture;
   if (!QPixmapCache::find(key, &picture)) {

@@ -164,9 +164,6 @@ class TCanvasPainter;
 // Outside painting the canvas measures text but draws nothing.
 class TCanvas {
  public:
-  TCanvas();
-  ~TCanvas();
-
   TFont* Font() { return &FFont; }
   TBrush* Brush() { return &FBrush; }
 
@@ -186,7 +183,6 @@ class TCanvas {
   // For the toolkit: the painter of the current paint event, or none.
   void BeginPaint(TCanvasPainter* painter) { FPainter = painter; }
   void EndPaint() { FPainter = nullptr; }
-  TCanvasPainter* Painter() const { return FPainter; }
 
  private:
   TFont FFont;

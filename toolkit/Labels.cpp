@@ -69,7 +69,7 @@ void TLabel::Loaded() {
 
 void TLabel::AdjustBounds() {
   if (!FAutoSize) return;
-  const QFontMetrics metrics(CanvasFont(*Font()));
+  const QFontMetrics& metrics = Font()->QtFont().canvasMetrics;
   const QString text = ToQString(FCaption.empty() ? AnsiString(" ") : FCaption);
   int flags = Qt::TextExpandTabs;
   if (FWordWrap) flags |= Qt::TextWordWrap;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
@@ -15,8 +16,10 @@ struct TCanvasPainter {
 };
 
 struct TQtFont {
-  QFont font;        // for widgets, which may fill in glyphs from other fonts
-  QFont canvasFont;  // the same font alone, for the canvas
+  QFont font;                  // for widgets, which may fill in glyphs from other fonts
+  QFont canvasFont;            // the same font alone, for the canvas
+  QFontMetrics canvasMetrics;  // what the canvas measures with
+  QString canvasKey;           // names the canvas font among kept text pictures
 };
 
 struct TPictureData {

@@ -13,15 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "about/FileFacts.h"
 #include "platform/VersionInfo.h"
 #include "platform/WinResources.h"
 
 namespace {
-
-// The about box's keys, in the order in which it reads them.
-constexpr const char* kVersionKeys[] = {
-    "CompanyName",    "ProductName", "FileDescription", "ProductVersion",   "FileVersion",
-    "LegalCopyright", "Comments",    "InternalName",    "OriginalFilename", "LegalTrademarks"};
 
 struct Translation {
   unsigned language;
@@ -75,7 +71,7 @@ int main(int argc, char** argv) {
   else
     std::printf("translation none\n");
 
-  for (const char* key : kVersionKeys) {
+  for (const char* key : VersionKeys) {
     std::optional<std::string> text;
     if (translation) {
       char table[10];
