@@ -39,10 +39,11 @@ long long FileSizeOf(const AnsiString& path) {
 }
 
 TDateTime FileDateOf(const AnsiString& path) {
+  const std::optional<TSearchRec> entry = FindEntry(path);
+  if (!entry) return 0;
   try {
-    const std::optional<TSearchRec> entry = FindEntry(path);
-    return entry ? FileDateToDateTime(entry->Time) : 0;
-  } catch (...) {
+    return FileDateToDateTime(entry->Time);
+  } catch (const EConvertError&) {
     return 0;  // a packed time that is no date
   }
 }

@@ -3,8 +3,6 @@
 // into the version labels, then its shortened path and its date, time and size into the
 // file line.
 
-#include <cstddef>
-
 #include "controls/URLLink.h"
 #include "toolkit/Labels.h"
 
@@ -34,16 +32,13 @@ enum class TVersionStepResult {
   Unusable,
 };
 
-// The most characters of a version value shown; a longer value is cut to this length.
-inline constexpr std::size_t MaxVersionValueLength = 256;
-
 // Reads the version strings of the file (its path as given) in the language and code page
 // of the first pair of its translation table, and sets the caption of each key's label
 // (VersionKeys in FileFacts.h): the value itself, except that Label4 gets "Version " + the
 // product version and then has " (Build " + the file version + ")" appended. A key is found
 // when its query reports a length above 0, even for an empty value; a key not found leaves
 // its label as it is. A value is read up to its first zero character, within its reported
-// length, and at most MaxVersionValueLength characters.
+// length, and at most MaxVersionValueLength characters (VersionQuery.h).
 TVersionStepResult ReadVersionStrings(const AnsiString& fileName, const TAboutLabels& labels);
 
 // Sets Label7 to the path shortened to the width of Label7 less 10 pixels, in its font, and

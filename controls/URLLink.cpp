@@ -1,7 +1,7 @@
 #include "controls/URLLink.h"
 
 #include "platform/ShellExecute.h"
-#include "toolkit/FormReader.h"
+#include "toolkit/PropertyTable.h"
 
 TURLLink::TURLLink(TComponent* Owner) : TLabel(Owner) {
   FSavedFont.Assign(*Font());
@@ -35,18 +35,18 @@ void TURLLink::LinkClick(TObject* Sender) {
   if (FSavedOnClick) FSavedOnClick(Sender);
 }
 
+const TPropertyTable<TURLLink>& TURLLink::PublishedProperties() {
+  static const TPropertyTable<TURLLink> table{
+      {{"Link", Setter(&TURLLink::SetLink)},
+       {"OnMouseEnter", Event(&TURLLink::SetOnMouseEnter)},
+       {"OnMouseLeave", Event(&TURLLink::SetOnMouseLeave)}}};
+  return table;
+}
+
 bool TURLLink::SetPublished(const AnsiString& name, const TPropertyValue& value,
                             TFormReader& reader) {
-  if (name == "Link") {
-    SetLink(value.AsString());
-  } else if (name == "OnMouseEnter") {
-    SetOnMouseEnter(reader.Method<TNotifyEvent>(value));
-  } else if (name == "OnMouseLeave") {
-    SetOnMouseLeave(reader.Method<TNotifyEvent>(value));
-  } else {
-    return TLabel::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TLabel::SetPublished(name, value, reader);
 }
 
 TPersistent* TURLLink::PublishedObject(const AnsiString& name) {

@@ -46,6 +46,9 @@ class TURLLink : public TLabel {
   TPersistent* PublishedObject(const AnsiString& name) override;
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TURLLink>& PublishedProperties();
+
   TFont FFocusFont;
   TFont FSavedFont;
   AnsiString FLink;

@@ -89,6 +89,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   names.Method("ComboBox2Change", this, &TForm1::ComboBox2Change);
   names.Method("StringGrid1DrawCell", this, &TForm1::StringGrid1DrawCell);
   names.Method("StringGrid1SelectCell", this, &TForm1::StringGrid1SelectCell);
+  names.Method("StringGrid1GetCellAccessibleName", this, &TForm1::StringGrid1GetCellAccessibleName);
   names.Method("Edit1Change", this, &TForm1::Edit1Change);
   names.Method("ToolButton4Click", this, &TForm1::ToolButton4Click);
   names.Method("CopyCharButtonClick", this, &TForm1::CopyCharButtonClick);
@@ -196,6 +197,13 @@ void TForm1::StringGrid1SelectCell(TObject*, int ACol, int ARow, bool&) {
   Edit1->SetText(AnsiString(1, first));
 }
 
+namespace {
+
+// A code as the code display shows it: "chr(65)".
+AnsiString CodeText(unsigned code) { return "chr(" + IntToStr(static_cast<int>(code)) + ")"; }
+
+}  // namespace
+
 void TForm1::Edit1Change(TObject*) {
   const AnsiString text = Edit1->Text();
   unsigned code = 0;
@@ -204,7 +212,17 @@ void TForm1::Edit1Change(TObject*) {
     StringGrid1->SetCol(static_cast<int>(code % 16));
     StringGrid1->SetRow(static_cast<int>(code / 16));
   }
-  Panel3->SetCaption("chr(" + IntToStr(static_cast<int>(code)) + ")");
+  Panel3->SetCaption(CodeText(code));
+}
+
+// A screen reader hears a cell's character, where it has a readable form, and then its code
+// as the code display shows it: "A, chr(65)", "space, chr(32)", "chr(0)". A cell not yet
+// filled keeps the grid's name.
+void TForm1::StringGrid1GetCellAccessibleName(TObject*, int ACol, int ARow, AnsiString& Name) {
+  const AnsiString& text = StringGrid1->Cells(ACol, ARow);
+  if (text.size() != 1) return;
+  const AnsiString code = CodeText(static_cast<unsigned char>(text[0]));
+  Name = Name.empty() ? code : Name + ", " + code;
 }
 
 void TForm1::ToolButton4Click(TObject*) {

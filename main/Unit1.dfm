@@ -40,6 +40,7 @@ object Form1: TForm1
     AccessibleName = 'Characters'
     OnDrawCell = StringGrid1DrawCell
     OnSelectCell = StringGrid1SelectCell
+    OnGetCellAccessibleName = StringGrid1GetCellAccessibleName
   end
   object ToolBar1: TToolBar
     Left = 0
@@ -272,12 +273,12 @@ object Form1: TForm1
   end
   object ImageList3: TImageList
     Images = (
-      'resources/images/toolbar-0-bold.png'
-      'resources/images/toolbar-1-italic.png'
-      'resources/images/toolbar-2-underline.png'
-      'resources/images/toolbar-3-copychar.png'
-      'resources/images/toolbar-4-about.png'
-      'resources/images/toolbar-5-copyfont.png')
+      'resources/images/toolbar-0-bold.ico'
+      'resources/images/toolbar-1-italic.ico'
+      'resources/images/toolbar-2-underline.ico'
+      'resources/images/toolbar-3-copychar.ico'
+      'resources/images/toolbar-4-about.ico'
+      'resources/images/toolbar-5-copyfont.ico')
   end
   object ColorDialog1: TColorDialog
     Ctl3D = True

@@ -62,6 +62,7 @@ class TForm1 : public TForm {
   void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
   void StringGrid1SelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
   void Edit1Change(TObject* Sender);
+  void StringGrid1GetCellAccessibleName(TObject* Sender, int ACol, int ARow, AnsiString& Name);
   void ToolButton4Click(TObject* Sender);
   void CopyCharButtonClick(TObject* Sender);
   void CopyFontButtonClick(TObject* Sender);

@@ -1,79 +1,47 @@
 #include "platform/CodePage.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
-const char* IcuNameOf(int number) {
-  switch (number) {
-    case 874:
-      return "windows-874";
-    case 932:
-      return "Shift_JIS";
-    case 936:
-      return "GBK";
-    case 949:
-      return "windows-949";
-    case 950:
-      return "Big5";
-    case 1250:
-      return "windows-1250";
-    case 1251:
-      return "windows-1251";
-    case 1253:
-      return "windows-1253";
-    case 1254:
-      return "windows-1254";
-    case 1255:
-      return "windows-1255";
-    case 1256:
-      return "windows-1256";
-    case 1257:
-      return "windows-1257";
-    case 1258:
-      return "windows-1258";
-    default:
-      return "windows-1252";
+struct CodePageTable {
+  int number;
+  char32_t characters[256];
+};
+
+constexpr CodePageTable Tables[] = {
+#include "CodePageTables.inc"
+};
+
+const CodePageTable* TableOf(int number) {
+  for (const CodePageTable& table : Tables) {
+    if (table.number == number) return &table;
   }
+  return nullptr;
 }
 
-int KnownOrDefault(int number) {
-  switch (number) {
-    case 874:
-    case 932:
-    case 936:
-    case 949:
-    case 950:
-    case 1250:
-    case 1251:
-    case 1252:
-    case 1253:
-    case 1254:
-    case 1255:
-    case 1256:
-    case 1257:
-    case 1258:
-      return number;
-    default:
-      return 1252;
-  }
-}
+int KnownOrDefault(int number) { return TableOf(number) != nullptr ? number : 1252; }
 
-// The locale name that decides the character set: the first of LC_ALL, LC_CTYPE, LANG
-// that is set, as the C library reads them.
-std::string UserLocaleName() {
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return value;
+void AppendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out.push_back(static_cast<char>(ch));
+  } else if (ch < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  } else if (ch < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
   }
-  return {};
 }
 
 }  // namespace
@@ -110,45 +78,48 @@ int CodePage::NumberForLocale(std::string_view localeName) {
   return 1252;
 }
 
+int CodePage::NumberForEnvironment() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return NumberForLocale(value);
+  }
+  return NumberForLocale({});
+}
+
 const CodePage& CodePage::System() {
-  static const CodePage system(NumberForLocale(UserLocaleName()));
+  static const CodePage system(NumberForEnvironment());
   return system;
 }
 
 CodePage CodePage::ForNumber(int number) { return CodePage(KnownOrDefault(number)); }
 
 CodePage::CodePage(int number) : FNumber(number) {
-  const char* name = IcuNameOf(number);
+  const CodePageTable& table = *TableOf(KnownOrDefault(number));
   for (int byte = 0; byte < 256; ++byte) {
-    // A fresh decoder per byte, so that a lead byte of a double-byte code page is read
-    // alone and shows as invalid rather than swallowing the next one.
-    QStringDecoder decoder(name, QStringConverter::Flag::Stateless);
-    const char one = static_cast<char>(byte);
-    const QString decoded = decoder.decode(QByteArrayView(&one, 1));
-    const bool single = decoded.size() == 1 && !decoder.hasError() &&
-                        decoded.at(0) != QChar::ReplacementCharacter &&
-                        !(byte >= 0x80 && decoded.at(0).unicode() < 0x20);
-    FAssigned[byte] = single;
-    FToUnicode[byte] = single ? decoded.at(0).unicode() : static_cast<char32_t>(byte);
+    const char32_t ch = table.characters[byte];
+    FAssigned[byte] = byte == 0 || ch != 0;
+    FToUnicode[byte] = FAssigned[byte] ? ch : static_cast<char32_t>(byte);
+    FByCharacter[byte] = {FToUnicode[byte], static_cast<unsigned char>(byte)};
   }
+  std::sort(std::begin(FByCharacter), std::end(FByCharacter));
 }
 
 std::optional<unsigned char> CodePage::FromUnicode(char32_t ch) const {
   if (ch == 0) return 0;
-  for (int byte = 1; byte < 256; ++byte) {
-    if (FAssigned[byte] && FToUnicode[byte] == ch) return static_cast<unsigned char>(byte);
+  // The lowest byte that stands for the character.
+  const auto found = std::lower_bound(std::begin(FByCharacter), std::end(FByCharacter),
+                                      std::pair<char32_t, unsigned char>(ch, 0));
+  for (auto entry = found; entry != std::end(FByCharacter) && entry->first == ch; ++entry) {
+    if (FAssigned[entry->second]) return entry->second;
   }
   return std::nullopt;
 }
 
 std::string CodePage::ToUtf8(std::string_view bytes) const {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (const char byte : bytes) {
-    const char32_t ch = ToUnicode(static_cast<unsigned char>(byte));
-    text.append(QString::fromUcs4(&ch, 1));
-  }
-  return text.toStdString();
+  std::string text;
+  text.reserve(bytes.size());
+  for (const char byte : bytes) AppendUtf8(text, ToUnicode(static_cast<unsigned char>(byte)));
+  return text;
 }
 
 std::string CodePage::FromUtf8(std::string_view utf8) const {

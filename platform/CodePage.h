@@ -5,12 +5,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class CodePage {
  public:
   // The code page chosen once from the user's locale, the way Windows chooses its ANSI
-  // code page from the system locale; 1252 where nothing else applies.
+  // code page from the system locale; 1252 where nothing else applies. It keeps that choice
+  // for the life of the process, since every text already converted depends on it.
   static const CodePage& System();
+
+  // The number for the locale that the environment names at this moment: the first of
+  // LC_ALL, LC_CTYPE and LANG that is set and not empty, as the C library reads them.
+  static int NumberForEnvironment();
 
   // The code page of that Windows number (1250 to 1258, 874, 932, 936, 949, 950); an
   // unknown number gives 1252.
@@ -39,4 +45,5 @@ class CodePage {
   int FNumber;
   char32_t FToUnicode[256];
   bool FAssigned[256];  // the byte decodes to a character of its own
+  std::pair<char32_t, unsigned char> FByCharacter[256];  // each byte's character, sorted
 };

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <tuple>
 #include <unordered_set>
@@ -77,32 +78,71 @@ FcHandle<FcFontSet> ListFamilies() {
   return List(all.get(), objects.get());
 }
 
+// fontconfig's best match for a pattern that asks for the family (UTF-8), or for no family
+// when it is empty.
+FcHandle<FcPattern> BestMatch(std::string_view family) {
+  FcHandle<FcPattern> pattern(FcPatternCreate());
+  if (!pattern) return nullptr;
+  const std::string name(family);
+  if (!name.empty() && !FcPatternAddString(pattern.get(), FC_FAMILY,
+                                           reinterpret_cast<const FcChar8*>(name.c_str()))) {
+    return nullptr;
+  }
+  if (!FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern)) return nullptr;
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  return FcHandle<FcPattern>(FcFontMatch(nullptr, pattern.get(), &result));
+}
+
 // The family that a font without a name is drawn in: the first listed name of fontconfig's
 // best match for an empty pattern.
 FamilyNames DefaultFamily() {
-  const FcHandle<FcPattern> pattern(FcPatternCreate());
-  if (!pattern || !FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern)) return {};
-  FcDefaultSubstitute(pattern.get());
-  FcResult result = FcResultNoMatch;
-  const FcHandle<FcPattern> match(FcFontMatch(nullptr, pattern.get(), &result));
+  const FcHandle<FcPattern> match = BestMatch({});
   if (!match) return {};
   FamilyNames names = ListedNames(match.get());
   names.resize(std::min<std::size_t>(names.size(), 1));
   return names;
 }
 
+// One listed name of a font: its own spelling, as the platform reports it, and the key by
+// which reported names compare.
+struct ListedFamily {
+  std::string name;
+  std::string key;
+  std::string reported;
+  std::string reportedKey;
+};
+
+// Every font's listed names, in fontconfig's order, read once: the program takes the
+// installed fonts as they are when it starts. At most one entry per name of each installed
+// font, each under a hundred bytes or so.
+const std::vector<ListedFamily>& Listing() {
+  static const std::vector<ListedFamily> listing = [] {
+    std::vector<ListedFamily> entries;
+    const FcHandle<FcFontSet> fonts = ListFamilies();
+    if (!fonts) return entries;
+    for (int i = 0; i < fonts->nfont; ++i) {
+      for (std::string& name : ListedNames(fonts->fonts[i])) {
+        std::string key = FamilyKey(name);
+        std::string reported = FontCatalog::ReportedName(name);
+        std::string reportedKey = ReportedKey(reported);
+        entries.push_back(
+            {std::move(name), std::move(key), std::move(reported), std::move(reportedKey)});
+      }
+    }
+    return entries;
+  }();
+  return listing;
+}
+
 // The families whose reported name is the given one but whose own name is not.
 FamilyNames FamiliesReportedAs(std::string_view reported) {
   FamilyNames families;
-  const FcHandle<FcFontSet> fonts = ListFamilies();
-  if (!fonts) return families;
   const std::string key = ReportedKey(reported);
-  for (int i = 0; i < fonts->nfont; ++i) {
-    for (std::string& name : ListedNames(fonts->fonts[i])) {
-      if (ReportedKey(FontCatalog::ReportedName(name)) == key &&
-          std::find(families.begin(), families.end(), name) == families.end()) {
-        families.push_back(std::move(name));
-      }
+  for (const ListedFamily& entry : Listing()) {
+    if (entry.reportedKey == key &&
+        std::find(families.begin(), families.end(), entry.name) == families.end()) {
+      families.push_back(entry.name);
     }
   }
   return families;
@@ -172,33 +212,35 @@ std::vector<CatalogFont> FontsOf(const FamilyNames& families) {
 
 namespace FontCatalog {
 
+void StartReading() {
+  // The future waits for the reading at the process's end, should it still run then.
+  static const std::future<void> reading = std::async(std::launch::async, [] {
+    FcInit();
+    Listing();
+  });
+}
+
 std::vector<std::string> ReportedFamilies() {
   std::vector<std::string> names;
-  const FcHandle<FcFontSet> fonts = ListFamilies();
-  if (!fonts) return names;
-  std::unordered_set<std::string> seen;
-  for (int i = 0; i < fonts->nfont; ++i) {
-    for (const std::string& name : ListedNames(fonts->fonts[i])) {
-      std::string reported = ReportedName(name);
-      // An empty name would ask for the default family, not for this one.
-      if (reported.empty()) continue;
-      if (seen.insert(ReportedKey(reported)).second) names.push_back(std::move(reported));
-    }
+  std::unordered_set<std::string_view> seen;
+  for (const ListedFamily& entry : Listing()) {
+    // An empty name would ask for the default family, not for this one.
+    if (entry.reported.empty()) continue;
+    if (seen.insert(entry.reportedKey).second) names.push_back(entry.reported);
   }
   return names;
 }
 
 std::string ReportedName(std::string_view utf8) {
   const CodePage& codePage = CodePage::System();
-  constexpr std::size_t longest = LF_FACESIZE - 1;
   std::string bytes = codePage.FromUtf8(utf8);
-  if (bytes.size() <= longest) return bytes;
+  if (bytes.size() <= MaxFaceNameLength) return bytes;
   bytes.clear();
   for (std::size_t start = 0; start < utf8.size();) {
     std::size_t end = start + 1;
     while (end < utf8.size() && IsContinuationByte(utf8[end])) ++end;
     const std::string character = codePage.FromUtf8(utf8.substr(start, end - start));
-    if (bytes.size() + character.size() > longest) break;
+    if (bytes.size() + character.size() > MaxFaceNameLength) break;
     bytes += character;
     start = end;
   }
@@ -210,6 +252,24 @@ std::vector<CatalogFont> FontsNamed(std::string_view name) {
   std::vector<CatalogFont> fonts = FontsOf({CodePage::System().ToUtf8(name)});
   if (fonts.empty()) fonts = FontsOf(FamiliesReportedAs(name));
   return fonts;
+}
+
+std::string FamilySpelling(std::string_view name) {
+  if (name.empty()) return {};
+  const std::string key = FamilyKey(CodePage::System().ToUtf8(name));
+  for (const ListedFamily& entry : Listing()) {
+    if (entry.key == key) return entry.name;
+  }
+  const FamilyNames reported = FamiliesReportedAs(name);
+  return reported.empty() ? std::string() : reported.front();
+}
+
+std::string MatchedFamily(std::string_view utf8) {
+  const FcHandle<FcPattern> match = BestMatch(utf8);
+  // A match without a file is fontconfig's empty answer when it has no font.
+  if (!match || StringAt(match.get(), FC_FILE, 0) == nullptr) return {};
+  const char* family = StringAt(match.get(), FC_FAMILY, 0);
+  return family != nullptr ? SpellingIn(match.get(), family) : std::string();
 }
 
 }  // namespace FontCatalog

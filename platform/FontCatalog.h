@@ -18,17 +18,32 @@ struct CatalogFont {
 
 namespace FontCatalog {
 
+// Starts reading fontconfig's configuration and the installed families on a thread of its
+// own, so that the reading overlaps whatever the caller does next; the functions here take
+// its result, waiting for it where they need it first. Calling it again does nothing.
+void StartReading();
+
 // Each family once, as FontFamilyNames describes it.
 std::vector<std::string> ReportedFamilies();
 
-// A family name in the form the platform reports it: code-page bytes, cut on a character
-// boundary to fit a face name.
+// A family name in the form the platform reports it: code-page bytes, whole, or cut on a
+// character boundary to MaxFaceNameLength bytes when it is longer.
 std::string ReportedName(std::string_view utf8);
 
 // The fonts of the family that a name (code-page bytes) stands for, in the order of their
 // files and their index in the file. An empty name stands for the family of fontconfig's
 // default match. A name that no family bears is looked up among the reported names, so that
-// a name cut to fit, or with "?" for letters the code page lacks, still finds its family.
+// a name cut to MaxFaceNameLength bytes, or with "?" for letters the code page lacks, still
+// finds its family.
 std::vector<CatalogFont> FontsNamed(std::string_view name);
+
+// The font's own spelling (UTF-8) of the family that a name (code-page bytes) stands for, as
+// FontsNamed finds it, or empty when no family bears the name.
+std::string FamilySpelling(std::string_view name);
+
+// The family that fontconfig draws a family name (UTF-8) in, its aliases and default family
+// applied: the name itself for an installed family, a substitute for any other; empty when
+// fontconfig has no font at all.
+std::string MatchedFamily(std::string_view utf8);
 
 }  // namespace FontCatalog

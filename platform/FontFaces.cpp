@@ -99,11 +99,24 @@ FontFileReader::~FontFileReader() {
 }
 
 std::vector<MeasuredFace> FontFileReader::Faces(const std::string& file, int index) const {
-  std::vector<MeasuredFace> faces;
   FT_Face opened = nullptr;
-  if (FLibrary == nullptr || FT_New_Face(FLibrary, file.c_str(), index, &opened) != 0) {
-    return faces;
+  if (FLibrary == nullptr || FT_New_Face(FLibrary, file.c_str(), index, &opened) != 0) return {};
+  return Measure(opened);
+}
+
+std::vector<MeasuredFace> FontFileReader::Faces(std::span<const unsigned char> bytes,
+                                                int index) const {
+  FT_Face opened = nullptr;
+  if (FLibrary == nullptr ||
+      FT_New_Memory_Face(FLibrary, bytes.data(), static_cast<FT_Long>(bytes.size()), index,
+                         &opened) != 0) {
+    return {};
   }
+  return Measure(opened);
+}
+
+std::vector<MeasuredFace> FontFileReader::Measure(FT_FaceRec_* opened) {
+  std::vector<MeasuredFace> faces;
   const FaceHandle face(opened);
   if (FT_IS_SCALABLE(opened)) {
     faces.push_back(MeasureOutline(opened));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 #include "platform/CodePage.h"
 #include "platform/FontCatalog.h"
@@ -25,7 +26,7 @@ LOGFONT LogicalFont(const std::string& faceName, const TEXTMETRIC& metric) {
   logFont.lfCharSet = metric.tmCharSet;
   logFont.lfPitchAndFamily =
       (metric.tmPitchAndFamily & TMPF_FIXED_PITCH) != 0 ? VARIABLE_PITCH : FIXED_PITCH;
-  const std::size_t length = std::min<std::size_t>(faceName.size(), LF_FACESIZE - 1);
+  const std::size_t length = std::min(faceName.size(), MaxFaceNameLength);
   std::memcpy(logFont.lfFaceName, faceName.data(), length);
   logFont.lfFaceName[length] = '\0';
   return logFont;
@@ -49,8 +50,11 @@ int GetDeviceCaps(HDC dc, int index) {
 
 int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, void* data) {
   if (dc != &TheScreen || proc == nullptr) return 0;
-  const std::vector<CatalogFont> fonts =
-      FontCatalog::FontsNamed(familyName != nullptr ? familyName : "");
+  // The name as a LOGFONT holds it; nothing past its end is read.
+  const std::string_view name =
+      familyName != nullptr ? std::string_view(familyName, strnlen(familyName, MaxFaceNameLength))
+                            : std::string_view();
+  const std::vector<CatalogFont> fonts = FontCatalog::FontsNamed(name);
   if (fonts.empty()) return 0;
   // Files are opened one at a time as the enumeration reaches them: a scalable family's
   // enumeration usually stops at its first face.
@@ -69,18 +73,27 @@ int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, void* da
   return last;
 }
 
+void StartReadingFonts() { FontCatalog::StartReading(); }
+
 std::vector<std::string> FontFamilyNames() { return FontCatalog::ReportedFamilies(); }
 
+std::string FontconfigSubstitute(const std::string& utf8Family) {
+  if (utf8Family.empty()) return utf8Family;
+  // Qt would search its whole database and then each of fontconfig's fallbacks for a name
+  // it does not have; fontconfig's own substitute is the family that search ends on.
+  std::string matched = FontCatalog::MatchedFamily(utf8Family);
+  return matched.empty() ? utf8Family : matched;
+}
+
 std::string FontconfigFamilyName(const std::string& familyName) {
-  // Looking a name up lists the font system's families; the program takes its font list
-  // once and for all at start, so each name is looked up once too (on the one thread that
-  // draws).
+  // A substitute costs fontconfig a pass over its rules; the program takes its font list
+  // once and for all at start, so each name is looked up once (on the one thread that
+  // draws). The names are those of the installed families and of the form descriptions.
   static std::map<std::string, std::string> known;
   const auto found = known.find(familyName);
   if (found != known.end()) return found->second;
-  const std::vector<CatalogFont> fonts = FontCatalog::FontsNamed(familyName);
-  std::string name = fonts.empty() || familyName.empty() ? CodePage::System().ToUtf8(familyName)
-                                                         : fonts.front().family;
+  std::string name = FontCatalog::FamilySpelling(familyName);
+  if (name.empty()) name = FontconfigSubstitute(CodePage::System().ToUtf8(familyName));
   known.emplace(familyName, name);
   return name;
 }

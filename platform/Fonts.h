@@ -3,15 +3,23 @@
 // that the application calls: fontconfig says which families and faces exist, FreeType reads
 // each face's real metrics.
 //
-// Family names cross this interface as code-page bytes (CodePage::System()); a name is never
-// longer than LF_FACESIZE - 1 bytes when it comes out of the platform.
+// Family names cross this interface as code-page bytes (CodePage::System()), whole up to
+// MaxFaceNameLength bytes both ways: a longer name is cut to that.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// The longest family name with its terminating zero.
-inline constexpr int LF_FACESIZE = 32;
+// The longest family name with its terminating zero. Windows' font structures hold 32, which
+// would cut real names ("Noto Sans Inscriptional Parthian") and make one of the families
+// that share their first 31 characters; here names are kept whole up to 255 bytes, what a
+// family name buffer of 256 handed to EnumFontFamilies holds.
+inline constexpr int LF_FACESIZE = 256;
+
+// The longest family name, in bytes: what fonts, the family list, the enumeration of faces and
+// the rich-text editor's character format hold; a longer name is cut to this.
+inline constexpr std::size_t MaxFaceNameLength = LF_FACESIZE - 1;
 
 // Character sets of a face.
 inline constexpr std::uint8_t ANSI_CHARSET = 0;
@@ -97,12 +105,14 @@ int ReleaseDC(void* window, HDC dc);
 // a screen runs, else 96. Any other index, or a context that is not the screen's, gives 0.
 int GetDeviceCaps(HDC dc, int index);
 
-// Calls proc once for each face of the family named familyName (code-page bytes), on the
-// calling thread, until the faces are exhausted or proc returns 0. A raster face is one
-// bitmap strike (RASTER_FONTTYPE); a font file with several strikes gives one face per
-// strike. An outline face gives TRUETYPE_FONTTYPE. Family names are compared as fontconfig
-// compares them (case and blanks do not count), and every name that FontFamilyNames reports
-// finds its family, even one cut to fit or with "?" for letters the code page lacks.
+// Calls proc once for each face of the family named familyName (code-page bytes, of which the
+// first MaxFaceNameLength count, as a LOGFONT holds them), on the calling thread, until the
+// faces are exhausted or proc returns 0. A raster face is one bitmap strike
+// (RASTER_FONTTYPE); a font file with several strikes gives one face per strike. An outline
+// face gives TRUETYPE_FONTTYPE. Family names are compared as fontconfig compares them (case
+// and blanks do not count), and every name that FontFamilyNames reports finds its family,
+// even one cut to fit or with "?" for letters the code page lacks; a name cut shorter than
+// that, such as a long family's first 31 characters, is no family's name.
 //
 // Faces come in the order of their files' paths, then of their index in the file, then of
 // their strikes, so that the order is the same on every run.
@@ -113,13 +123,26 @@ int GetDeviceCaps(HDC dc, int index);
 // context that is not the screen's, or no proc).
 int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, void* data);
 
+// Starts reading the installed fonts on a thread of its own, for a caller about to spend
+// time elsewhere (connecting to the desktop); the font functions wait for it where they
+// need it.
+void StartReadingFonts();
+
 // Every installed font family once, in no particular order, as Windows reports families:
 // each name that a font carries in English, or its first name where it has none in English,
-// cut to LF_FACESIZE - 1 bytes. Names that fontconfig takes for one family (equal without
-// regard to case and blanks) are reported once, in the spelling met first.
+// whole; only a name longer than MaxFaceNameLength bytes is cut to that, on a character
+// boundary. Names that fontconfig takes for one family (equal without regard to case and
+// blanks) are reported once, in the spelling met first.
 std::vector<std::string> FontFamilyNames();
 
 // The UTF-8 name under which fontconfig, and so Qt, knows the family that a platform name
-// stands for (the font's own spelling, whole), for drawing in it; a name that no family
-// bears comes back converted as it stands.
+// stands for (the font's own spelling, whole), for drawing in it. A name that no family
+// bears gives the family that fontconfig substitutes for it (its alias, or the default
+// family), so that the font system is only ever asked for a family it has; with no font at
+// all, or for an empty name, the name comes back converted as it stands.
 std::string FontconfigFamilyName(const std::string& familyName);
+
+// The UTF-8 name of the family that fontconfig draws a UTF-8 family name in: the family
+// itself when it is installed, else its alias or the default family; the name as it stands
+// when it is empty or fontconfig has no font at all.
+std::string FontconfigSubstitute(const std::string& utf8Family);

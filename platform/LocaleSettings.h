@@ -19,8 +19,9 @@ struct LocaleSettings {
   std::string TimeAMString = "AM";
   std::string TimePMString = "PM";
 
-  // The locale of the user's environment (LC_ALL, LC_NUMERIC, LC_TIME, LANG), in the
-  // system code page. A category whose locale is not installed reads as "C".
+  // The locale of the user's environment as it is at this call, in the system code page:
+  // numbers from LC_ALL, else LC_NUMERIC, else LANG; dates and times likewise with LC_TIME.
+  // A category whose locale is not installed reads as "C".
   static LocaleSettings User();
 
   // The locale of that name ("fr_FR.UTF-8"), in the given code page; nothing when the

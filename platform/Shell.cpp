@@ -1,7 +1,5 @@
 #include "platform/Shell.h"
 
-#include <QWidget>
-
 #include "platform/WinResources.h"
 
 struct IconImage {
@@ -10,8 +8,13 @@ struct IconImage {
 
 namespace {
 
-// Stands for the desktop, which this program never draws on.
-char Desktop;
+// Stands for the desktop, which this program never shows or hides.
+class TDesktopHandle : public TWindowHandle {
+ public:
+  bool SetShown(bool) override { return true; }
+};
+
+TDesktopHandle Desktop;
 
 }  // namespace
 
@@ -19,10 +22,7 @@ HWND GetDesktopWindow() { return &Desktop; }
 
 bool ShowWindow(HWND window, int command) {
   if (window == nullptr || window == GetDesktopWindow()) return false;
-  auto* widget = static_cast<QWidget*>(window);
-  const bool wasVisible = widget->isVisible();
-  widget->setVisible(command != SW_HIDE);
-  return wasVisible;
+  return window->SetShown(command != SW_HIDE);
 }
 
 HICON ExtractIcon(HWND, const char* path, unsigned index) {

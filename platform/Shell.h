@@ -3,8 +3,15 @@
 
 #include <vector>
 
-// A window of this program, or the desktop itself.
-using HWND = void*;
+// A window of this program, or the desktop itself, as the platform sees it: whoever makes
+// the windows (the toolkit) gives each one a handle that knows how to show and hide it.
+class TWindowHandle {
+ public:
+  virtual ~TWindowHandle() = default;
+  // Shows or hides the window; true when it was visible before.
+  virtual bool SetShown(bool shown) = 0;
+};
+using HWND = TWindowHandle*;
 
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;

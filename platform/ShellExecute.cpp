@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/CodePage.h"
+#include "platform/FileNames.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool IsOpen(const char* operation) {
 int ShellExecute(HWND, const char* operation, const char* file, const char*, const char*, int) {
   if (!IsOpen(operation)) return SE_ERR_NOASSOC;
   if (file == nullptr || *file == '\0') return ERROR_FILE_NOT_FOUND;
-  return Opener()(CodePage::System().ToUtf8(file)) ? Started : SE_ERR_NOASSOC;
+  return Opener()(FileNameToSystem(file)) ? Started : SE_ERR_NOASSOC;
 }
 
 void SetShellOpener(TShellOpener opener) {

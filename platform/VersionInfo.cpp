@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Align.h"
 #include "platform/CodePage.h"
 #include "platform/WinResources.h"
 
@@ -18,8 +19,6 @@ namespace {
 constexpr unsigned kMaxDepth = 16;
 constexpr char kMarker[4] = {'A', 'N', 'S', 'I'};
 constexpr std::uint32_t kHeaderBytes = 6;  // length, value length, type
-
-constexpr std::uint32_t AlignUp4(std::uint32_t value) { return (value + 3) & ~std::uint32_t(3); }
 
 // One node of a version tree: a header, a zero-terminated UTF-16 key, the value and the
 // children, each aligned to four bytes. Every extent lies inside the parent.

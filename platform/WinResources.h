@@ -2,7 +2,9 @@
 // Windows resources read from a file: the resource section of a PE executable or DLL (32- and
 // 64-bit), or the compiled resource data (.res) that our build embeds into an ELF executable
 // in a section of its own. Every offset and size read from the file is checked against the
-// data before use; a malformed file reads as one without resources.
+// data before use; a malformed file reads as one without resources. The reader of each kind
+// of file has a unit of its own (PeResources, EmbeddedResources), and so has the assembly of
+// an icon from its group (IconGroup.cpp).
 
 #include <cstddef>
 #include <cstdint>
@@ -75,6 +77,7 @@ class FieldReader {
   bool Has(std::uint64_t offset, std::uint64_t count) const {
     return count <= FBytes.size() && offset <= FBytes.size() - count;
   }
+  std::uint8_t U8(std::uint64_t offset) const { return std::uint8_t(Field(offset, 1)); }
   std::uint16_t U16(std::uint64_t offset) const { return std::uint16_t(Field(offset, 2)); }
   std::uint32_t U32(std::uint64_t offset) const { return std::uint32_t(Field(offset, 4)); }
   std::uint64_t U64(std::uint64_t offset) const { return Field(offset, 8); }
@@ -97,6 +100,12 @@ struct ResourceEntry {
   std::uint16_t language = 0;
   std::uint64_t offset = 0;  // of its data in the file; the data lies wholly inside the file
   std::uint32_t size = 0;
+
+  // Whether other is the same resource, in this language or another: the same name or the
+  // same number.
+  bool SameResource(const ResourceEntry& other) const {
+    return named == other.named && (named ? name == other.name : id == other.id);
+  }
 };
 
 // The resource table of one file.
@@ -104,9 +113,9 @@ class ResourceContainer {
  public:
   virtual ~ResourceContainer() = default;
 
-  // The resources of a PE image or of an ELF executable's embedded .res section; nothing for
-  // any other file or for one whose resource table cannot be read. The container reads from
-  // file, which must outlive it.
+  // The resources of a PE image (PeResources.h) or of an ELF executable's embedded .res
+  // section (EmbeddedResources.h); nothing for any other file or for one whose resource table
+  // cannot be read. The container reads from file, which must outlive it.
   static std::unique_ptr<ResourceContainer> Open(const ByteSource& file);
 
   // The resources of one numbered type, in the order of a PE resource directory (names
@@ -124,13 +133,14 @@ class ResourceContainer {
                                                  std::size_t maxBytes) const;
 
  protected:
+  // The most resources that OfType lists, and the most .res records it reads, whatever a
+  // hostile file claims.
+  static constexpr std::size_t kMaxEntries = 65536;
+
   explicit ResourceContainer(const ByteSource& file) : FFile(file) {}
 
   const ByteSource& FFile;
 };
-
-// The name of the ELF section that carries the embedded .res data.
-inline constexpr char kEmbeddedResourceSection[] = ".winres";
 
 // The version resource (RT_VERSION number 1, the number Windows looks up, in its first
 // language): its first 64 KiB at most, which hold every version tree, since a tree's length

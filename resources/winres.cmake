@@ -17,10 +17,10 @@ if(NOT GLYPHANE_WINDRES AND NOT GLYPHANE_LLVM_RC)
 endif()
 
 # The section name is the reader's; read it from its header so that both sides agree.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../platform/WinResources.h _winres_section_line
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../platform/EmbeddedResources.h _winres_section_line
      REGEX "kEmbeddedResourceSection\\[\\] = \"[^\"]+\"")
 if(NOT _winres_section_line MATCHES "\"([^\"]+)\"")
-  message(FATAL_ERROR "winres.cmake: no kEmbeddedResourceSection in platform/WinResources.h")
+  message(FATAL_ERROR "winres.cmake: no kEmbeddedResourceSection in platform/EmbeddedResources.h")
 endif()
 set(GLYPHANE_WINRES_SECTION ${CMAKE_MATCH_1})
 
@@ -67,6 +67,13 @@ function(glyphane_compile_rc)
                      VERBATIM)
 endfunction()
 
+# Writes the assembly source that embeds the .res data res_file in the reader's section, for
+# a target's sources or for an object file of its own.
+function(glyphane_winres_source res_file source)
+  set(GLYPHANE_WINRES_FILE ${res_file})
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/winres.S.in ${source} @ONLY)
+endfunction()
+
 function(glyphane_embed_winres target)
   set(source_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/winres)
@@ -91,8 +98,7 @@ function(glyphane_embed_winres target)
                       INCLUDES ${out_dir} ${source_dir} DEFINES ${defines} DEPENDS ${depends})
   add_custom_target(${target}_winres DEPENDS ${res_file})
 
-  set(GLYPHANE_WINRES_FILE ${res_file})
-  configure_file(${source_dir}/winres.S.in ${out_dir}/winres.S @ONLY)
+  glyphane_winres_source(${res_file} ${out_dir}/winres.S)
   target_sources(${target} PRIVATE ${out_dir}/winres.S)
   set_source_files_properties(${out_dir}/winres.S PROPERTIES OBJECT_DEPENDS ${res_file})
   add_dependencies(${target} ${target}_winres)

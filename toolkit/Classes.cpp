@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/CodePage.h"
-#include "toolkit/FormReader.h"
+#include "toolkit/PropertyTable.h"
+#include "toolkit/private/QtBridge.h"
 
 bool TPersistent::SetPublished(const AnsiString&, const TPropertyValue&, TFormReader&) {
   return false;
@@ -29,6 +29,10 @@ void TComponent::DestroyComponents() {
     FComponents.pop_back();
     delete last;
   }
+}
+
+void TComponent::SetName(const AnsiString& name) {
+  SetIfChanged(FName, name, [this] { NameChanged(); });
 }
 
 TComponent* TComponent::FindComponent(const AnsiString& name) const {
@@ -59,10 +63,9 @@ void TStrings::Delete(int index) {
 }
 
 int TStrings::IndexOf(const AnsiString& text) const {
-  const CodePage& codePage = CodePage::System();
-  const QString wanted = QString::fromStdString(codePage.ToUtf8(text));
+  const QString wanted = ToQString(text);
   for (int i = 0; i < Count(); ++i) {
-    const QString entry = QString::fromStdString(codePage.ToUtf8(FItems[static_cast<size_t>(i)]));
+    const QString entry = ToQString(FItems[static_cast<size_t>(i)]);
     if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return i;
   }
   return -1;
@@ -73,13 +76,18 @@ void TStrings::Assign(const std::vector<AnsiString>& items) {
   for (const AnsiString& item : items) Add(item);
 }
 
+const TPropertyTable<TStrings>& TStrings::PublishedProperties() {
+  static const TPropertyTable<TStrings> table{
+      {{"Strings", [](TStrings& strings, const TPropertyValue& value, TFormReader&) {
+          std::vector<AnsiString> items;
+          for (const TPropertyValue& item : value.AsList()) items.push_back(item.AsString());
+          strings.Assign(items);
+        }}}};
+  return table;
+}
+
 bool TStrings::SetPublished(const AnsiString& name, const TPropertyValue& value,
                             TFormReader& reader) {
-  if (name == "Strings") {
-    std::vector<AnsiString> items;
-    for (const TPropertyValue& item : value.AsList()) items.push_back(item.AsString());
-    Assign(items);
-    return true;
-  }
-  return TPersistent::SetPublished(name, value, reader);
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TPersistent::SetPublished(name, value, reader);
 }

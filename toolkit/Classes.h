@@ -12,6 +12,8 @@
 
 class TFormReader;
 class TPropertyValue;
+template <class C>
+class TPropertyTable;
 
 // An event is a method reference, called only when assigned, with the component as Sender.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
@@ -24,6 +26,14 @@ void SetIfChanged(T& field, const T& value, Changed&& changed) {
   field = value;
   changed();
 }
+
+// The name by which form descriptions write one value of an enumeration. Each enumeration
+// that descriptions name keeps one table of these beside its declaration.
+template <class E>
+struct TEnumName {
+  const char* name;
+  E value;
+};
 
 // An object whose published properties a form description can set.
 class TPersistent : public TObject {
@@ -49,7 +59,7 @@ class TComponent : public TPersistent {
 
   TComponent* Owner() const { return FOwner; }
   const AnsiString& Name() const { return FName; }
-  void SetName(const AnsiString& name) { FName = name; }
+  void SetName(const AnsiString& name);
 
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
   TComponent* Components(int index) const { return FComponents.at(static_cast<size_t>(index)); }
@@ -57,6 +67,12 @@ class TComponent : public TPersistent {
 
   // Called once the form description has given the component all its values.
   virtual void Loaded() {}
+  // True from the moment a form description starts giving the component its values until
+  // just before Loaded: work that depends on several values waits for Loaded.
+  bool Loading() const { return FLoading; }
+  // The component that encloses this one in a form description, given as it is read; a
+  // component that is not placed inside another ignores it.
+  virtual void SetParentComponent(TComponent* parent) { (void)parent; }
 
  protected:
   // Frees every owned component now; a class whose owned objects must go before its own
@@ -64,12 +80,17 @@ class TComponent : public TPersistent {
   void DestroyComponents();
   // Forgets the owned components without freeing them, for a process that is ending.
   void AbandonComponents() { FComponents.clear(); }
+  // The name changed; a control gives it to its widget.
+  virtual void NameChanged() {}
 
  private:
+  friend class TFormReaderRun;
+
   void Insert(TComponent* component);
   void Remove(TComponent* component);
 
   TComponent* FOwner;
+  bool FLoading = false;
   AnsiString FName;
   std::vector<TComponent*> FComponents;
 };
@@ -94,4 +115,8 @@ class TStrings : public TPersistent {
 
  protected:
   std::vector<AnsiString> FItems;
+
+ private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TStrings>& PublishedProperties();
 };

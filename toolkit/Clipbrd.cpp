@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "platform/Text.h"
 #include "toolkit/private/QtBridge.h"
 
 TClipboard* Clipboard() {
@@ -14,7 +15,7 @@ TClipboard* Clipboard() {
 void TClipboard::SetAsText(const AnsiString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard == nullptr) return;
-  clipboard->setText(ToQString(text.substr(0, text.find('\0'))));
+  clipboard->setText(ToQString(UpToFirstNul(text)));
 }
 
 AnsiString TClipboard::AsText() const {

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 
-#include "toolkit/FormReader.h"
 #include "toolkit/ImgList.h"
+#include "toolkit/PropertyTable.h"
+#include "toolkit/private/ControlPrivate.h"
+#include "toolkit/private/ImgListPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
 namespace {
@@ -35,9 +37,9 @@ TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 void TToolButton::MakeWidget() {
-  delete Widget();
+  delete WidgetOf(this);
   if (IsSeparator()) {
-    SetWidget(new TSeparatorWidget);
+    SetWidgetOf(*this, new TSeparatorWidget);
   } else {
     auto* button = new QToolButton;
     button->setAutoRaise(true);
@@ -45,7 +47,7 @@ void TToolButton::MakeWidget() {
     button->setFocusPolicy(Qt::NoFocus);
     button->setCheckable(FStyle == tbsCheck);
     QObject::connect(button, &QToolButton::clicked, [this] { Guarded([this] { Click(); }); });
-    SetWidget(button);
+    SetWidgetOf(*this, button);
   }
   SetHint(Hint());
   UpdateImage();
@@ -57,7 +59,7 @@ void TToolButton::SetStyle(TToolButtonStyle style) {
   FStyle = style;
   if (wasSeparator != IsSeparator()) {
     MakeWidget();
-  } else if (auto* button = dynamic_cast<QToolButton*>(Widget())) {
+  } else if (auto* button = dynamic_cast<QToolButton*>(WidgetOf(this))) {
     button->setCheckable(style == tbsCheck);
   }
 }
@@ -68,12 +70,12 @@ void TToolButton::SetImageIndex(int index) {
 }
 
 bool TToolButton::Down() const {
-  auto* button = dynamic_cast<QToolButton*>(Widget());
+  auto* button = dynamic_cast<QToolButton*>(WidgetOf(this));
   return button != nullptr && button->isChecked();
 }
 
 void TToolButton::SetDown(bool down) {
-  if (auto* button = dynamic_cast<QToolButton*>(Widget())) {
+  if (auto* button = dynamic_cast<QToolButton*>(WidgetOf(this))) {
     const bool checkable = button->isCheckable();
     button->setCheckable(true);
     button->setChecked(down);
@@ -82,42 +84,36 @@ void TToolButton::SetDown(bool down) {
 }
 
 void TToolButton::UpdateImage() {
-  auto* button = dynamic_cast<QToolButton*>(Widget());
+  auto* button = dynamic_cast<QToolButton*>(WidgetOf(this));
   auto* bar = dynamic_cast<TToolBar*>(Parent());
   if (button == nullptr || bar == nullptr || bar->Images() == nullptr) return;
-  if (const QPixmap* image = bar->Images()->Image(FImageIndex)) {
+  if (const QPixmap* image = ImageOf(*bar->Images(), FImageIndex)) {
     button->setIcon(QIcon(*image));
     button->setIconSize(image->size());
   }
 }
 
+const TPropertyTable<TToolButton>& TToolButton::PublishedProperties() {
+  static const TPropertyTable<TToolButton> table{
+      {{"Style", Setter(&TToolButton::SetStyle, ToolButtonStyleNames)},
+       {"ImageIndex", Setter(&TToolButton::SetImageIndex)},
+       {"Down", Setter(&TToolButton::SetDown)},
+       {"AllowAllUp", Setter(&TToolButton::SetAllowAllUp)},
+       {"Grouped", Setter(&TToolButton::SetGrouped)},
+       {"Caption", Setter(&TToolButton::SetCaption)}}};
+  return table;
+}
+
 bool TToolButton::SetPublished(const AnsiString& name, const TPropertyValue& value,
                                TFormReader& reader) {
-  if (name == "Style") {
-    SetStyle(value.AsEnum<TToolButtonStyle>({{"tbsButton", tbsButton},
-                                             {"tbsCheck", tbsCheck},
-                                             {"tbsSeparator", tbsSeparator},
-                                             {"tbsDivider", tbsDivider}}));
-  } else if (name == "ImageIndex") {
-    SetImageIndex(value.AsInteger());
-  } else if (name == "Down") {
-    SetDown(value.AsBoolean());
-  } else if (name == "AllowAllUp") {
-    SetAllowAllUp(value.AsBoolean());
-  } else if (name == "Grouped") {
-    SetGrouped(value.AsBoolean());
-  } else if (name == "Caption") {
-    SetCaption(value.AsString());
-  } else {
-    return TWinControl::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
 }
 
 // ---- TToolBar ----
 
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
-  SetWidget(new QWidget);
+  SetWidgetOf(*this, new QWidget);
   SetHeight(29);
 }
 
@@ -193,24 +189,28 @@ void TToolBar::AlignControls() {
   }
 }
 
+const TPropertyTable<TToolBar>& TToolBar::PublishedProperties() {
+  static const TPropertyTable<TToolBar> table{
+      {{"ButtonWidth", Setter(&TToolBar::SetButtonWidth)},
+       {"ButtonHeight", Setter(&TToolBar::SetButtonHeight)},
+       {"Images",
+        [](TToolBar& bar, const TPropertyValue& value, TFormReader& reader) {
+          reader.Reference<TImageList>(value,
+                                       [&bar](TImageList* images) { bar.SetImages(images); });
+        }},
+       {"AutoSize", Setter(&TToolBar::SetAutoSize)},
+       {"Wrapable", Setter(&TToolBar::SetWrapable)}},
+      {// The bar is always flat.
+       {"Flat", TIgnoredKind::Boolean},
+       // Its buttons show pictures only.
+       {"ShowCaptions", TIgnoredKind::Boolean},
+       // It draws no edge lines.
+       {"EdgeBorders", TIgnoredKind::Set}}};
+  return table;
+}
+
 bool TToolBar::SetPublished(const AnsiString& name, const TPropertyValue& value,
                             TFormReader& reader) {
-  if (name == "ButtonWidth") {
-    SetButtonWidth(value.AsInteger());
-  } else if (name == "ButtonHeight") {
-    SetButtonHeight(value.AsInteger());
-  } else if (name == "Images") {
-    reader.Reference<TImageList>(value, [this](TImageList* images) { SetImages(images); });
-  } else if (name == "AutoSize") {
-    SetAutoSize(value.AsBoolean());
-  } else if (name == "Wrapable") {
-    SetWrapable(value.AsBoolean());
-  } else if (name == "Flat" || name == "ShowCaptions") {
-    value.AsBoolean();  // always flat, pictures only
-  } else if (name == "EdgeBorders") {
-    value.AsSet();  // no edge lines
-  } else {
-    return TWinControl::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
 }

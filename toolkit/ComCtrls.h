@@ -9,6 +9,11 @@ class TImageList;
 class TToolBar;
 
 enum TToolButtonStyle { tbsButton, tbsCheck, tbsSeparator, tbsDivider };
+inline constexpr TEnumName<TToolButtonStyle> ToolButtonStyleNames[] = {
+    {"tbsButton", tbsButton},
+    {"tbsCheck", tbsCheck},
+    {"tbsSeparator", tbsSeparator},
+    {"tbsDivider", tbsDivider}};
 
 class TToolButton : public TWinControl {
  public:
@@ -37,6 +42,9 @@ class TToolButton : public TWinControl {
                     TFormReader& reader) override;
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TToolButton>& PublishedProperties();
+
   void MakeWidget();
 
   TToolButtonStyle FStyle = tbsButton;
@@ -71,6 +79,9 @@ class TToolBar : public TWinControl {
                     TFormReader& reader) override;
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TToolBar>& PublishedProperties();
+
   std::vector<TControl*> ItemsInDesignOrder() const;
 
   int FButtonWidth = 23;

@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-#include "toolkit/FormReader.h"
+#include "toolkit/PropertyTable.h"
+#include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
 // Routes the Qt events that every control reacts to in the same way.
@@ -16,14 +17,14 @@ class TControlEvents : public QObject {
   explicit TControlEvents(TControl* control) : QObject(nullptr), FControl(control) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != FControl->FWidget) return false;
+    if (watched != FControl->d->FWidget) return false;
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) FPressed = true;
         break;
       case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool inside = FControl->FWidget->rect().contains(mouse->position().toPoint());
+        const bool inside = FControl->d->FWidget->rect().contains(mouse->position().toPoint());
         if (FPressed && mouse->button() == Qt::LeftButton && inside &&
             FControl->FClickOnMouseRelease) {
           FPressed = false;
@@ -33,6 +34,13 @@ class TControlEvents : public QObject {
         FPressed = false;
         break;
       }
+      // The widget shows in the control's final place.
+      case QEvent::Show:
+        Guarded([this] {
+          FControl->Settled();
+          if (FControl->FWidgetFontPending) FControl->ShowFont();
+        });
+        break;
       // Qt tells the widget that the pointer left before it tells the next one that the
       // pointer entered, and tells neither while a button holds the mouse on another widget.
       case QEvent::Enter:
@@ -52,35 +60,41 @@ class TControlEvents : public QObject {
   bool FPressed = false;
 };
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), d(std::make_unique<TControlPrivate>(*this)) {
   FFont.SetOnChange([this] {
     FParentFont = false;
-    FontChanged();
+    ApplyFont();
   });
 }
 
 TControl::~TControl() {
   if (FParent != nullptr) std::erase(FParent->FControls, this);
-  delete FWidget;
+  delete d->FWidget;
 }
 
-QWidget* TControl::Widget() const { return FWidget; }
-
-void TControl::SetWidget(QWidget* widget) {
+void TControlPrivate::SetWidget(QWidget* widget) {
   FWidget = widget;
   QObject::connect(widget, &QObject::destroyed, [this] { FWidget = nullptr; });
-  auto* events = new TControlEvents(this);
+  auto* events = new TControlEvents(&FControl);
   events->setParent(widget);
   widget->installEventFilter(events);
   widget->setAutoFillBackground(false);
-  if (FParent != nullptr) {
+  ShowName();
+  if (FControl.FParent != nullptr) {
     // A widget made anew for a placed control takes the control's place at once.
-    widget->setParent(FParent->Widget());
-    widget->setVisible(FVisible);
+    widget->setParent(WidgetOf(FControl.FParent));
+    widget->setVisible(FControl.FVisible);
   }
-  ApplyGeometry();
-  FontChanged();
+  FControl.ApplyGeometry();
+  FControl.ApplyFont();
 }
+
+void TControlPrivate::ShowName() {
+  if (FWidget != nullptr) FWidget->setObjectName(ToQString(FControl.Name()));
+}
+
+void TControl::NameChanged() { d->ShowName(); }
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent) return;
@@ -93,15 +107,26 @@ void TControl::SetParent(TWinControl* parent) {
       FParentFont = true;
     }
   }
-  if (FWidget != nullptr) {
-    FWidget->setParent(FParent != nullptr ? FParent->Widget() : nullptr);
+  if (d->FWidget != nullptr) {
+    d->FWidget->setParent(FParent != nullptr ? WidgetOf(FParent) : nullptr);
     ApplyGeometry();
-    FWidget->setVisible(FVisible && FParent != nullptr);
+    d->FWidget->setVisible(FVisible && FParent != nullptr);
   }
   if (FParent != nullptr && FAlign != alNone) FParent->AlignControls();
 }
 
+const TControl& TControl::Settled() const {
+  // While a description is read its values come one by one: the size waits for all of them.
+  if (FBoundsStale && !Loading()) {
+    auto* self = const_cast<TControl*>(this);
+    self->FBoundsStale = false;
+    self->SettleBounds();
+  }
+  return *this;
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
+  Settled();
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
   const bool resized = width != FWidth || height != FHeight;
   FLeft = left;
@@ -115,8 +140,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::ApplyGeometry() {
-  if (FWidget == nullptr || FWidget->isWindow()) return;
-  FWidget->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+  if (d->FWidget == nullptr || d->FWidget->isWindow()) return;
+  d->FWidget->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -128,8 +153,8 @@ void TControl::SetAlign(TAlign align) {
 void TControl::SetVisible(bool visible) {
   if (visible == FVisible) return;
   FVisible = visible;
-  if (FWidget != nullptr && (FParent != nullptr || FWidget->isWindow())) {
-    FWidget->setVisible(visible);
+  if (d->FWidget != nullptr && (FParent != nullptr || d->FWidget->isWindow())) {
+    d->FWidget->setVisible(visible);
   }
   if (FParent != nullptr) FParent->AlignControls();
 }
@@ -137,13 +162,17 @@ void TControl::SetVisible(bool visible) {
 void TControl::SetEnabled(bool enabled) {
   if (enabled == FEnabled) return;
   FEnabled = enabled;
-  if (FWidget != nullptr) FWidget->setEnabled(enabled);
+  if (d->FWidget != nullptr) d->FWidget->setEnabled(enabled);
 }
 
 void TControl::SetColor(TColor color) {
   if (color == FColor) return;
   FColor = color;
   ColorChanged();
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* container = dynamic_cast<TWinControl*>(parent)) SetParent(container);
 }
 
 void TControl::SetParentFont(bool parentFont) {
@@ -157,11 +186,11 @@ void TControl::SetParentFont(bool parentFont) {
 void TControl::SetHint(const AnsiString& hint) {
   const QString previous = ToQString(FHint);
   FHint = hint;
-  if (FWidget == nullptr) return;
-  FWidget->setToolTip(FShowHint ? ToQString(hint) : QString());
+  if (d->FWidget == nullptr) return;
+  d->FWidget->setToolTip(FShowHint ? ToQString(hint) : QString());
   // A control that shows no text of its own is called by its hint, unless it has a name.
-  if (FWidget->accessibleName().isEmpty() || FWidget->accessibleName() == previous) {
-    FWidget->setAccessibleName(ToQString(hint));
+  if (d->FWidget->accessibleName().isEmpty() || d->FWidget->accessibleName() == previous) {
+    d->FWidget->setAccessibleName(ToQString(hint));
   }
 }
 
@@ -172,93 +201,105 @@ void TControl::SetShowHint(bool showHint) {
 
 void TControl::SetCursor(TCursor cursor) {
   FCursor = cursor;
-  if (FWidget == nullptr) return;
+  if (d->FWidget == nullptr) return;
   switch (cursor) {
     case crHandPoint:
-      FWidget->setCursor(Qt::PointingHandCursor);
+      d->FWidget->setCursor(Qt::PointingHandCursor);
       break;
     case crIBeam:
-      FWidget->setCursor(Qt::IBeamCursor);
+      d->FWidget->setCursor(Qt::IBeamCursor);
       break;
     case crArrow:
-      FWidget->setCursor(Qt::ArrowCursor);
+      d->FWidget->setCursor(Qt::ArrowCursor);
       break;
     default:
-      FWidget->unsetCursor();
+      d->FWidget->unsetCursor();
       break;
   }
 }
 
 void TControl::Invalidate() {
-  if (FWidget != nullptr) FWidget->update();
+  if (d->FWidget != nullptr) d->FWidget->update();
 }
 
 void TControl::Repaint() {
-  if (FWidget != nullptr) FWidget->repaint();
+  if (d->FWidget != nullptr) d->FWidget->repaint();
 }
 
 void TControl::Click() {
   if (FOnClick) FOnClick(this);
 }
 
+void TControl::ApplyFont() {
+  // A description sets a font's values one by one: the control takes the font once, whole.
+  if (Loading()) {
+    FFontPending = true;
+    return;
+  }
+  FFontPending = false;
+  FontChanged();
+}
+
+void TControl::Loaded() {
+  TComponent::Loaded();
+  if (FFontPending) ApplyFont();
+}
+
+void TControl::ShowFont() {
+  FWidgetFontPending = false;
+  d->FWidget->setFont(ToQFont(FFont));
+}
+
 void TControl::FontChanged() {
-  if (FWidget != nullptr) {
-    FWidget->setFont(ToQFont(FFont));
-    QPalette palette = FWidget->palette();
+  if (d->FWidget != nullptr) {
+    // Finding the face costs the font system a pass over its rules: a widget that does not
+    // show takes its font when it shows, so that a hidden form costs no face at start.
+    if (d->FWidget->isVisible()) {
+      ShowFont();
+    } else {
+      FWidgetFontPending = true;
+    }
+    QPalette palette = d->FWidget->palette();
     palette.setColor(QPalette::WindowText, ToQColor(FFont.Color()));
     palette.setColor(QPalette::Text, ToQColor(FFont.Color()));
-    FWidget->setPalette(palette);
+    d->FWidget->setPalette(palette);
   }
   Invalidate();
 }
 
 void TControl::ColorChanged() { Invalidate(); }
 
+const TPropertyTable<TControl>& TControl::PublishedProperties() {
+  static const TPropertyTable<TControl> table{
+      {{"Left", Setter(&TControl::SetLeft)},
+       {"Top", Setter(&TControl::SetTop)},
+       {"Width", Setter(&TControl::SetWidth)},
+       {"Height", Setter(&TControl::SetHeight)},
+       {"Align", Setter(&TControl::SetAlign, AlignNames)},
+       {"Visible", Setter(&TControl::SetVisible)},
+       {"Enabled", Setter(&TControl::SetEnabled)},
+       {"Color", Setter(&TControl::SetColor, ColorFromName)},
+       {"ParentFont", Setter(&TControl::SetParentFont)},
+       {"Hint", Setter(&TControl::SetHint)},
+       {"ShowHint", Setter(&TControl::SetShowHint)},
+       {"Cursor", Setter(&TControl::SetCursor, CursorNames)},
+       // What assistive technologies call a control that shows no text of its own.
+       {"AccessibleName",
+        [](TControl& control, const TPropertyValue& value, TFormReader&) {
+          if (control.d->FWidget != nullptr) {
+            control.d->FWidget->setAccessibleName(ToQString(value.AsString()));
+          }
+        }},
+       {"OnClick", Event(&TControl::SetOnClick)}},
+      {// Hints show only where ShowHint says so.
+       {"ParentShowHint", TIgnoredKind::Boolean}}};
+  return table;
+}
+
 bool TControl::SetPublished(const AnsiString& name, const TPropertyValue& value,
                             TFormReader& reader) {
-  if (name == "Left") {
-    SetLeft(value.AsInteger());
-  } else if (name == "Top") {
-    SetTop(value.AsInteger());
-  } else if (name == "Width") {
-    SetWidth(value.AsInteger());
-  } else if (name == "Height") {
-    SetHeight(value.AsInteger());
-  } else if (name == "Align") {
-    SetAlign(value.AsEnum<TAlign>({{"alNone", alNone},
-                                   {"alTop", alTop},
-                                   {"alBottom", alBottom},
-                                   {"alLeft", alLeft},
-                                   {"alRight", alRight},
-                                   {"alClient", alClient}}));
-  } else if (name == "Visible") {
-    SetVisible(value.AsBoolean());
-  } else if (name == "Enabled") {
-    SetEnabled(value.AsBoolean());
-  } else if (name == "Color") {
-    SetColor(ColorFromName(value));
-  } else if (name == "ParentFont") {
-    SetParentFont(value.AsBoolean());
-  } else if (name == "Hint") {
-    SetHint(value.AsString());
-  } else if (name == "ShowHint") {
-    SetShowHint(value.AsBoolean());
-  } else if (name == "ParentShowHint") {
-    value.AsBoolean();  // hints show only where ShowHint says so
-  } else if (name == "Cursor") {
-    SetCursor(value.AsEnum<TCursor>({{"crDefault", crDefault},
-                                     {"crArrow", crArrow},
-                                     {"crHandPoint", crHandPoint},
-                                     {"crIBeam", crIBeam}}));
-  } else if (name == "AccessibleName") {
-    // What assistive technologies call a control that shows no text of its own.
-    if (FWidget != nullptr) FWidget->setAccessibleName(ToQString(value.AsString()));
-  } else if (name == "OnClick") {
-    SetOnClick(reader.Method<TNotifyEvent>(value));
-  } else {
-    return TComponent::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TComponent::SetPublished(name, value, reader);
 }
 
 TPersistent* TControl::PublishedObject(const AnsiString& name) {
@@ -274,9 +315,9 @@ TWinControl::~TWinControl() {
   // The children outlive this widget only if they are detached from it first.
   for (TControl* child : FControls) {
     child->FParent = nullptr;
-    if (child->FWidget != nullptr) {
-      child->FWidget->hide();
-      child->FWidget->setParent(nullptr);
+    if (child->d->FWidget != nullptr) {
+      child->d->FWidget->hide();
+      child->d->FWidget->setParent(nullptr);
     }
   }
   FControls.clear();
@@ -284,15 +325,43 @@ TWinControl::~TWinControl() {
 
 void TWinControl::SetTabStop(bool tabStop) {
   FTabStop = tabStop;
-  if (Widget() != nullptr) Widget()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+  if (QWidget* widget = WidgetOf(this)) {
+    widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+  }
 }
 
-void* TWinControl::Handle() const { return Widget(); }
+namespace {
 
-bool TWinControl::Focused() const { return Widget() != nullptr && Widget()->hasFocus(); }
+// The handle of a control's window: the platform shows and hides the widget through it.
+class TWidgetHandle : public TWindowHandle {
+ public:
+  explicit TWidgetHandle(QWidget* widget) : FWidget(widget) {}
+  bool SetShown(bool shown) override {
+    const bool wasVisible = FWidget->isVisible();
+    FWidget->setVisible(shown);
+    return wasVisible;
+  }
+
+ private:
+  QWidget* FWidget;
+};
+
+}  // namespace
+
+HWND TWinControl::Handle() const {
+  if (QWidget* widget = WidgetOf(this); !FHandle && widget != nullptr) {
+    FHandle = std::make_unique<TWidgetHandle>(widget);
+  }
+  return FHandle.get();
+}
+
+bool TWinControl::Focused() const {
+  const QWidget* widget = WidgetOf(this);
+  return widget != nullptr && widget->hasFocus();
+}
 
 void TWinControl::SetFocus() {
-  if (Widget() != nullptr) Widget()->setFocus(Qt::OtherFocusReason);
+  if (QWidget* widget = WidgetOf(this)) widget->setFocus(Qt::OtherFocusReason);
 }
 
 void TWinControl::AlignControls() {
@@ -351,14 +420,14 @@ void TWinControl::Loaded() {
   AlignControls();
 }
 
+const TPropertyTable<TWinControl>& TWinControl::PublishedProperties() {
+  static const TPropertyTable<TWinControl> table{{{"TabOrder", Setter(&TWinControl::SetTabOrder)},
+                                                  {"TabStop", Setter(&TWinControl::SetTabStop)}}};
+  return table;
+}
+
 bool TWinControl::SetPublished(const AnsiString& name, const TPropertyValue& value,
                                TFormReader& reader) {
-  if (name == "TabOrder") {
-    SetTabOrder(value.AsInteger());
-  } else if (name == "TabStop") {
-    SetTabStop(value.AsBoolean());
-  } else {
-    return TControl::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TControl::SetPublished(name, value, reader);
 }

@@ -2,17 +2,26 @@
 // Controls: components with a place on screen, a parent that lays them out, a font, a
 // colour, a hint, and the events that the user's mouse and keys raise.
 
+#include <memory>
 #include <vector>
 
+#include "platform/Shell.h"
 #include "toolkit/Classes.h"
 #include "toolkit/Graphics.h"
 
-class QWidget;
+class TControlPrivate;
 class TWinControl;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+inline constexpr TEnumName<TAlign> AlignNames[] = {{"alNone", alNone},     {"alTop", alTop},
+                                                   {"alBottom", alBottom}, {"alLeft", alLeft},
+                                                   {"alRight", alRight},   {"alClient", alClient}};
 
 enum TCursor { crDefault, crArrow, crHandPoint, crIBeam };
+inline constexpr TEnumName<TCursor> CursorNames[] = {{"crDefault", crDefault},
+                                                     {"crArrow", crArrow},
+                                                     {"crHandPoint", crHandPoint},
+                                                     {"crIBeam", crIBeam}};
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -24,19 +33,21 @@ class TControl : public TComponent {
 
   TWinControl* Parent() const { return FParent; }
   virtual void SetParent(TWinControl* parent);
+  // A description's enclosing component becomes the parent when it can hold controls.
+  void SetParentComponent(TComponent* parent) override;
 
-  int Left() const { return FLeft; }
-  int Top() const { return FTop; }
-  int Width() const { return FWidth; }
-  int Height() const { return FHeight; }
-  void SetLeft(int left) { SetBounds(left, FTop, FWidth, FHeight); }
-  void SetTop(int top) { SetBounds(FLeft, top, FWidth, FHeight); }
-  void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
-  void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
+  int Left() const { return Settled().FLeft; }
+  int Top() const { return Settled().FTop; }
+  int Width() const { return Settled().FWidth; }
+  int Height() const { return Settled().FHeight; }
+  void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+  void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+  void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+  void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
   virtual void SetBounds(int left, int top, int width, int height);
   // The inner area, inside borders and scroll bars.
-  virtual int ClientWidth() const { return FWidth; }
-  virtual int ClientHeight() const { return FHeight; }
+  virtual int ClientWidth() const { return Width(); }
+  virtual int ClientHeight() const { return Height(); }
 
   TAlign Align() const { return FAlign; }
   void SetAlign(TAlign align);
@@ -69,9 +80,7 @@ class TControl : public TComponent {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
   TPersistent* PublishedObject(const AnsiString& name) override;
-
-  // For the toolkit: the widget that shows this control.
-  QWidget* Widget() const;
+  void Loaded() override;
 
   // Mouse entry and leave notifications, sent by the toolkit when the control under the
   // pointer changes (not while another control holds the mouse capture).
@@ -84,18 +93,34 @@ class TControl : public TComponent {
   // The control's font or colour changed.
   virtual void FontChanged();
   virtual void ColorChanged();
-  // The caption-like text to show and the widget to show it in; set once by subclasses.
-  void SetWidget(QWidget* widget);
   void ApplyGeometry();
+  void NameChanged() override;
+  // A control whose size follows its contents marks its bounds stale rather than measuring
+  // at once (measuring text loads fonts); SettleBounds then measures the first time the
+  // bounds are read or set, or the control is shown.
+  void MarkBoundsStale() { FBoundsStale = true; }
+  virtual void SettleBounds() {}
   // A left-button press and release inside the control is a click (for controls whose
   // widget has no click of its own).
   void SetClickOnMouseRelease(bool clicks) { FClickOnMouseRelease = clicks; }
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TControl>& PublishedProperties();
+
   friend class TWinControl;
   friend class TControlEvents;
+  friend class TControlPrivate;
 
-  QWidget* FWidget = nullptr;
+  // FontChanged now, or at Loaded while a description is being read.
+  void ApplyFont();
+  // The control, its stale bounds settled.
+  const TControl& Settled() const;
+  // Gives the widget the control's font.
+  void ShowFont();
+
+  // The implementation: the widget that shows the control, and what routes its events.
+  std::unique_ptr<TControlPrivate> d;
   TWinControl* FParent = nullptr;
   int FLeft = 0;
   int FTop = 0;
@@ -107,6 +132,9 @@ class TControl : public TComponent {
   TColor FColor = clBtnFace;
   TFont FFont;
   bool FParentFont = true;
+  bool FFontPending = false;  // the font changed while loading
+  bool FBoundsStale = false;
+  bool FWidgetFontPending = false;  // the widget takes the font when it shows
   AnsiString FHint;
   bool FShowHint = false;
   TCursor FCursor = crDefault;
@@ -130,7 +158,7 @@ class TWinControl : public TControl {
   void SetTabStop(bool tabStop);
   bool Focused() const;
   // The control's window, for the platform's window functions.
-  void* Handle() const;
+  HWND Handle() const;
   virtual void SetFocus();
 
   // Places the aligned children: top ones stacked from the top, the client one in the rest.
@@ -146,8 +174,12 @@ class TWinControl : public TControl {
   void CollectTabOrder(std::vector<TWinControl*>& order);
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TWinControl>& PublishedProperties();
+
   friend class TControl;
   std::vector<TControl*> FControls;
+  mutable std::unique_ptr<TWindowHandle> FHandle;
   int FTabOrder = -1;
   bool FTabStop = false;
 };

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 
-#include "toolkit/FormReader.h"
+#include "toolkit/PropertyTable.h"
 #include "toolkit/private/QtBridge.h"
 
 TColorDialog::TColorDialog(TComponent* AOwner) : TComponent(AOwner) {}
@@ -27,14 +27,16 @@ bool TColorDialog::Execute() {
   return true;
 }
 
+const TPropertyTable<TColorDialog>& TColorDialog::PublishedProperties() {
+  static const TPropertyTable<TColorDialog> table{
+      {{"Color", Setter(&TColorDialog::SetColor, ColorFromName)}},
+      {// The desktop's own look.
+       {"Ctl3D", TIgnoredKind::Boolean}}};
+  return table;
+}
+
 bool TColorDialog::SetPublished(const AnsiString& name, const TPropertyValue& value,
                                 TFormReader& reader) {
-  if (name == "Color") {
-    SetColor(ColorFromName(value));
-  } else if (name == "Ctl3D") {
-    value.AsBoolean();  // the desktop's own look
-  } else {
-    return TComponent::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TComponent::SetPublished(name, value, reader);
 }

@@ -24,6 +24,9 @@ class TColorDialog : public TComponent {
                     TFormReader& reader) override;
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TColorDialog>& PublishedProperties();
+
   TColor FColor = clBlack;
   std::vector<TColor> FCustomColors;
 };

@@ -1,15 +1,14 @@
 #include "toolkit/ExtCtrls.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
-#include "toolkit/FormReader.h"
+#include "toolkit/PropertyTable.h"
+#include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/PaintedWidget.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -31,8 +30,10 @@ void DrawEdge(QPainter& painter, QRect& rect, TBevelCut cut) {
 
 }  // namespace
 
+// ---- TPanel ----
+
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
-  SetWidget(new TPaintedWidget<TPanel>(this));
+  SetWidgetOf(*this, new TPaintedWidget<TPanel>(this));
   SetClickOnMouseRelease(true);
   SetWidth(185);
   SetHeight(41);
@@ -41,7 +42,7 @@ TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
 void TPanel::SetCaption(const AnsiString& caption) {
   if (caption == FCaption) return;
   FCaption = caption;
-  static_cast<QLabel*>(Widget())->setText(ToQString(caption));
+  static_cast<QLabel*>(WidgetOf(this))->setText(ToQString(caption));
   Invalidate();
 }
 
@@ -90,44 +91,25 @@ void TPanel::Paint(TCanvasPainter& canvasPainter) {
     }
     painter.setFont(font);
     painter.setPen(ToQColor(Font()->Color()));
-    const Qt::Alignment horizontal = FAlignment == taCenter         ? Qt::AlignHCenter
-                                     : FAlignment == taRightJustify ? Qt::AlignRight
-                                                                    : Qt::AlignLeft;
-    painter.drawText(rect, static_cast<int>(horizontal | Qt::AlignVCenter), caption);
+    painter.drawText(rect, static_cast<int>(ToQtAlignment(FAlignment) | Qt::AlignVCenter), caption);
   }
+}
+
+const TPropertyTable<TPanel>& TPanel::PublishedProperties() {
+  static const TPropertyTable<TPanel> table{
+      {{"Caption", Setter(&TPanel::SetCaption)},
+       {"BevelOuter", Setter(&TPanel::SetBevelOuter, BevelCutNames)},
+       {"BevelInner", Setter(&TPanel::SetBevelInner, BevelCutNames)},
+       {"BorderStyle", Setter(&TPanel::SetBorderStyle, BorderStyleNames)},
+       {"Ctl3D", Setter(&TPanel::SetCtl3D)},
+       {"Alignment", Setter(&TPanel::SetAlignment, AlignmentNames)}}};
+  return table;
 }
 
 bool TPanel::SetPublished(const AnsiString& name, const TPropertyValue& value,
                           TFormReader& reader) {
-  const auto bevel = [&] {
-    return value.AsEnum<TBevelCut>(
-        {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}});
-  };
-  if (name == "Caption") {
-    SetCaption(value.AsString());
-  } else if (name == "BevelOuter") {
-    SetBevelOuter(bevel());
-  } else if (name == "BevelInner") {
-    SetBevelInner(bevel());
-  } else if (name == "BorderStyle") {
-    SetBorderStyle(
-        value.AsEnum<TBorderStyle>({{"bsNone", bsNoBorder}, {"bsSingle", bsSingleBorder}}));
-  } else if (name == "Ctl3D") {
-    SetCtl3D(value.AsBoolean());
-  } else if (name == "Alignment") {
-    SetAlignment(value.AsEnum<TAlignment>({{"taLeftJustify", taLeftJustify},
-                                           {"taRightJustify", taRightJustify},
-                                           {"taCenter", taCenter}}));
-  } else {
-    return TWinControl::SetPublished(name, value, reader);
-  }
-  return true;
-}
-
-TAlignment AlignmentFromValue(const TPropertyValue& value) {
-  return value.AsEnum<TAlignment>({{"taLeftJustify", taLeftJustify},
-                                   {"taRightJustify", taRightJustify},
-                                   {"taCenter", taCenter}});
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
 }
 
 // ---- TImage ----
@@ -138,17 +120,7 @@ namespace {
 QPixmap IconPixmap(HICON icon) {
   constexpr int StandardIconSize = 32;
   const std::vector<unsigned char>& bytes = IconFileBytes(icon);
-  QByteArray data(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  QImageReader reader(&buffer, "ICO");
-  QImage best;
-  do {
-    const QImage image = reader.read();
-    if (image.isNull()) break;
-    const auto distance = [](const QImage& i) { return std::abs(i.width() - StandardIconSize); };
-    if (best.isNull() || distance(image) < distance(best)) best = image;
-  } while (reader.jumpToNextImage());
+  const QImage best = IconFileImage(bytes, StandardIconSize);
   if (best.isNull()) return {};
   return QPixmap::fromImage(best.scaled(StandardIconSize, StandardIconSize, Qt::KeepAspectRatio,
                                         Qt::SmoothTransformation));
@@ -157,7 +129,7 @@ QPixmap IconPixmap(HICON icon) {
 }  // namespace
 
 TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
-  SetWidget(new TPaintedWidget<TImage>(this));
+  SetWidgetOf(*this, new TPaintedWidget<TImage>(this));
   SetClickOnMouseRelease(true);
   FPicture.SetOnChange([this] { PictureChanged(); });
   SetWidth(105);
@@ -194,24 +166,25 @@ void TImage::Paint(TCanvasPainter& canvasPainter) {
   painter.drawPixmap(0, 0, pixmap);
 }
 
+const TPropertyTable<TImage>& TImage::PublishedProperties() {
+  static const TPropertyTable<TImage> table{
+      {{"Picture", [](TImage& image, const TPropertyValue& value,
+                      TFormReader&) { image.FPicture.LoadResource(value.AsString()); }},
+       {"AutoSize", Setter(&TImage::SetAutoSize)},
+       {"Transparent", Setter(&TImage::SetTransparent)}}};
+  return table;
+}
+
 bool TImage::SetPublished(const AnsiString& name, const TPropertyValue& value,
                           TFormReader& reader) {
-  if (name == "Picture") {
-    FPicture.LoadResource(value.AsString());
-  } else if (name == "AutoSize") {
-    SetAutoSize(value.AsBoolean());
-  } else if (name == "Transparent") {
-    SetTransparent(value.AsBoolean());
-  } else {
-    return TControl::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TControl::SetPublished(name, value, reader);
 }
 
 // ---- TBevel ----
 
 TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
-  SetWidget(new TPaintedWidget<TBevel>(this));
+  SetWidgetOf(*this, new TPaintedWidget<TBevel>(this));
   SetWidth(50);
   SetHeight(50);
 }
@@ -256,17 +229,15 @@ void TBevel::Paint(TCanvasPainter& canvasPainter) {
   }
 }
 
+const TPropertyTable<TBevel>& TBevel::PublishedProperties() {
+  static const TPropertyTable<TBevel> table{
+      {{"Shape", Setter(&TBevel::SetShape, BevelShapeNames)},
+       {"Style", Setter(&TBevel::SetStyle, BevelStyleNames)}}};
+  return table;
+}
+
 bool TBevel::SetPublished(const AnsiString& name, const TPropertyValue& value,
                           TFormReader& reader) {
-  if (name == "Shape") {
-    SetShape(value.AsEnum<TBevelShape>({{"bsBox", bsBox},
-                                        {"bsFrame", bsFrame},
-                                        {"bsTopLine", bsTopLine},
-                                        {"bsBottomLine", bsBottomLine}}));
-  } else if (name == "Style") {
-    SetStyle(value.AsEnum<TBevelStyle>({{"bsLowered", bsLowered}, {"bsRaised", bsRaised}}));
-  } else {
-    return TControl::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TControl::SetPublished(name, value, reader);
 }

@@ -1,14 +1,21 @@
 #pragma once
-// Panels: coloured rectangles with a bevel or a border and an optional caption.
+// Panels (coloured rectangles with a bevel or a border and an optional caption), images
+// that show a picture, and bevels that draw a lowered or raised line or box.
 
 #include "toolkit/Controls.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
-enum TBorderStyle { bsNoBorder, bsSingleBorder };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+inline constexpr TEnumName<TBevelCut> BevelCutNames[] = {
+    {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}};
 
-// "taCenter" and the others, as a form description names an alignment.
-TAlignment AlignmentFromValue(const TPropertyValue& value);
+// A panel's border; descriptions name it as a form's border style.
+enum TBorderStyle { bsNoBorder, bsSingleBorder };
+inline constexpr TEnumName<TBorderStyle> BorderStyleNames[] = {{"bsNone", bsNoBorder},
+                                                               {"bsSingle", bsSingleBorder}};
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+inline constexpr TEnumName<TAlignment> AlignmentNames[] = {
+    {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
 
 class TPanel : public TWinControl {
  public:
@@ -32,10 +39,15 @@ class TPanel : public TWinControl {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
-  // For the toolkit: paints the panel on its widget.
+ private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TPanel>& PublishedProperties();
+
+  template <class>
+  friend class TPaintedWidget;
+  // Paints the control on its widget.
   void Paint(TCanvasPainter& painter);
 
- private:
   AnsiString FCaption;
   TBevelCut FBevelOuter = bvRaised;
   TBevelCut FBevelInner = bvNone;
@@ -60,10 +72,15 @@ class TImage : public TControl {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
-  // For the toolkit: paints the picture on its widget.
+ private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TImage>& PublishedProperties();
+
+  template <class>
+  friend class TPaintedWidget;
+  // Paints the control on its widget.
   void Paint(TCanvasPainter& painter);
 
- private:
   void PictureChanged();
 
   TPicture FPicture;
@@ -72,7 +89,14 @@ class TImage : public TControl {
 };
 
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine };
+inline constexpr TEnumName<TBevelShape> BevelShapeNames[] = {{"bsBox", bsBox},
+                                                             {"bsFrame", bsFrame},
+                                                             {"bsTopLine", bsTopLine},
+                                                             {"bsBottomLine", bsBottomLine}};
+
 enum TBevelStyle { bsLowered, bsRaised };
+inline constexpr TEnumName<TBevelStyle> BevelStyleNames[] = {{"bsLowered", bsLowered},
+                                                             {"bsRaised", bsRaised}};
 
 // A line or box drawn sunken or raised, to separate parts of a form.
 class TBevel : public TControl {
@@ -88,10 +112,15 @@ class TBevel : public TControl {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
-  // For the toolkit: paints the bevel on its widget.
+ private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TBevel>& PublishedProperties();
+
+  template <class>
+  friend class TPaintedWidget;
+  // Paints the control on its widget.
   void Paint(TCanvasPainter& painter);
 
- private:
   TBevelShape FShape = bsBox;
   TBevelStyle FStyle = bsLowered;
 };

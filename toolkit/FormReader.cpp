@@ -5,8 +5,6 @@
 #include <cctype>
 #include <charconv>
 
-#include "toolkit/Controls.h"
-
 // ---- values ----
 
 TPropertyValue TPropertyValue::Integer(long long value) {
@@ -60,7 +58,11 @@ const AnsiString& TPropertyValue::AsIdentifier() const {
   return FText;
 }
 
-bool TPropertyValue::AsBoolean() const { return AsEnum<bool>({{"True", true}, {"False", false}}); }
+namespace {
+const TEnumName<bool> BooleanNames[] = {{"True", true}, {"False", false}};
+}  // namespace
+
+bool TPropertyValue::AsBoolean() const { return AsEnum(BooleanNames); }
 
 const std::vector<AnsiString>& TPropertyValue::AsSet() const {
   if (FKind != TKind::Set) throw EReadError("a set was expected");
@@ -251,19 +253,31 @@ class TFormReaderRun {
       : FParser(parser), FRoot(root), FNames(names), FReader(reader) {}
 
   void ReadRoot() {
-    const auto [name, className] = ObjectHeader();
-    (void)className;
-    FRoot->SetName(name);
-    ReadBody(FRoot);
-    if (!FParser.AtEnd()) FParser.Fail("text after the last 'end'");
-    for (const auto& fixup : FReader.FFixups) {
-      try {
-        fixup(FRoot);
-      } catch (const EReadError& error) {
-        FParser.Fail(error.Message());
+    FRoot->FLoading = true;
+    try {
+      const auto [name, className] = ObjectHeader();
+      (void)className;
+      FRoot->SetName(name);
+      ReadBody(FRoot);
+      if (!FParser.AtEnd()) FParser.Fail("text after the last 'end'");
+      for (const auto& fixup : FReader.FFixups) {
+        try {
+          fixup(FRoot);
+        } catch (const EReadError& error) {
+          FParser.Fail(error.Message());
+        }
       }
+    } catch (...) {
+      // What was read stays usable as it is.
+      for (TComponent* component : FCreated) component->FLoading = false;
+      FRoot->FLoading = false;
+      throw;
     }
-    for (TComponent* component : FCreated) component->Loaded();
+    for (TComponent* component : FCreated) {
+      component->FLoading = false;
+      component->Loaded();
+    }
+    FRoot->FLoading = false;
     FRoot->Loaded();
   }
 
@@ -312,10 +326,9 @@ class TFormReaderRun {
     TComponent* child = field->second.create(FRoot);
     child->SetName(name);
     field->second.assign(child);
+    child->FLoading = true;
     FCreated.push_back(child);
-    auto* control = dynamic_cast<TControl*>(child);
-    auto* container = dynamic_cast<TWinControl*>(parent);
-    if (control != nullptr && container != nullptr) control->SetParent(container);
+    child->SetParentComponent(parent);
     ReadBody(child);
   }
 

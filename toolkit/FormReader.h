@@ -16,8 +16,8 @@
 // ('caract'#232'res') and with + across lines; lists are ( ... ), sets [ ... ].
 
 #include <any>
+#include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -52,24 +52,23 @@ class TPropertyValue {
   const std::vector<TPropertyValue>& AsList() const;
 
   // An identifier that must be one of `names`, given as its value.
-  template <class E>
-  E AsEnum(std::initializer_list<std::pair<const char*, E>> names) const {
+  template <class E, std::size_t N>
+  E AsEnum(const TEnumName<E> (&names)[N]) const {
     return NamedValue(AsIdentifier(), names);
   }
 
-  template <class E>
-  static E NamedValue(const AnsiString& name,
-                      std::initializer_list<std::pair<const char*, E>> names) {
+  template <class E, std::size_t N>
+  static E NamedValue(const AnsiString& name, const TEnumName<E> (&names)[N]) {
     for (const auto& [text, value] : names) {
       if (name == text) return value;
     }
     throw EReadError("unknown value '" + name + "'");
   }
 
-  // A set whose members must each be one of `names`, combined with `|`.
-  template <class E>
-  E AsFlags(std::initializer_list<std::pair<const char*, E>> names) const {
-    E flags{};
+  // A set whose members must each be one of `names`, combined with `|` into `Flags`.
+  template <class Flags, class E, std::size_t N>
+  Flags AsFlags(const TEnumName<E> (&names)[N]) const {
+    Flags flags{};
     for (const AnsiString& member : AsSet()) {
       bool known = false;
       for (const auto& [text, value] : names) {

@@ -3,16 +3,26 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include "platform/FileNames.h"
+#include "platform/Fonts.h"
 #include "platform/Process.h"
+#include "toolkit/PropertyTable.h"
+#include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
 namespace {
@@ -22,8 +32,6 @@ TApplication TheApplication;
 }  // namespace
 
 TApplication* Application = &TheApplication;
-
-void Guarded(const std::function<void()>& action) { Application->HandleErrors(action); }
 
 // The top-level window of a form.
 class TFormWindow : public QWidget {
@@ -43,6 +51,15 @@ class TFormWindow : public QWidget {
     QWidget::showEvent(event);
     Guarded([this] { FForm->PlaceOnFirstShow(); });
   }
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    Guarded([this] { FForm->WindowMayBeFramed(); });
+  }
+  // A window manager that frames the window moves it inside its frame.
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    Guarded([this] { FForm->WindowMayBeFramed(); });
+  }
 
  private:
   TForm* FForm;
@@ -53,7 +70,7 @@ class TFormWindow : public QWidget {
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   auto* window = new TFormWindow(this);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
-  SetWidget(window);
+  SetWidgetOf(*this, window);
   SetVisible(false);
   SetColor(clBtnFace);
 }
@@ -71,7 +88,7 @@ void TForm::AfterConstruction() {
   std::vector<TWinControl*> order;
   CollectTabOrder(order);
   for (size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+    QWidget::setTabOrder(WidgetOf(order[i - 1]), WidgetOf(order[i]));
   }
   if (FActiveControl == nullptr && !order.empty()) FActiveControl = order.front();
   if (FOnCreate) FOnCreate(this);
@@ -79,7 +96,7 @@ void TForm::AfterConstruction() {
 
 void TForm::SetCaption(const AnsiString& caption) {
   FCaption = caption;
-  Widget()->setWindowTitle(ToQString(caption));
+  WidgetOf(this)->setWindowTitle(ToQString(caption));
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -98,17 +115,21 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
       break;
   }
-  Widget()->setWindowFlags(flags);
-  if (style == bsDialog || style == bsSingle) Widget()->setFixedSize(Width(), Height());
+  QWidget* window = WidgetOf(this);
+  window->setWindowFlags(flags);
+  if (style == bsDialog || style == bsSingle) window->setFixedSize(Width(), Height());
 }
 
 void TForm::SetIconResource(const AnsiString& resourcePath) {
-  Widget()->setWindowIcon(QIcon(QString::fromStdString(":/" + resourcePath)));
+  // The sizes that title bars and task bars draw.
+  QIcon icon;
+  for (const int size : {16, 32}) icon.addPixmap(ResourcePixmap(resourcePath, size));
+  WidgetOf(this)->setWindowIcon(icon);
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   TWinControl::SetBounds(left, top, width, height);
-  if (QWidget* window = Widget()) {
+  if (QWidget* window = WidgetOf(this)) {
     if (FBorderStyle == bsDialog || FBorderStyle == bsSingle) {
       window->setFixedSize(std::max(0, width), std::max(0, height));
     } else if (window->size() != QSize(width, height)) {
@@ -132,38 +153,58 @@ void TForm::PlaceOnFirstShow() {
   if (FPlaced) return;
   FPlaced = true;
   if (FPosition == poScreenCenter) {
-    if (const QScreen* screen = Widget()->screen()) {
-      const QRect area = screen->availableGeometry();
-      const QRect frame = Widget()->frameGeometry();
-      const QSize outer = frame.size().expandedTo(Widget()->size());
-      Widget()->move(area.x() + (area.width() - outer.width()) / 2,
-                     area.y() + (area.height() - outer.height()) / 2);
-    }
+    CentreFrame();
+    // The window manager frames the window some time after it maps it, so the frame is
+    // known only then, maybe after the first paint: centre again then, by the real frame.
+    FFramePending = true;
   }
   if (FActiveControl != nullptr) FActiveControl->SetFocus();
 }
 
+void TForm::CentreFrame() {
+  QWidget* window = WidgetOf(this);
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QMargins frame =
+      window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+  const QSize outer = window->size().grownBy(frame);
+  const QPoint outerAt(area.x() + (area.width() - outer.width()) / 2,
+                       area.y() + (area.height() - outer.height()) / 2);
+  // Placed by its client area: a move by the frame's position goes by the frame Qt last
+  // knew, and is dropped when that stale position already matches.
+  window->setGeometry(QRect(outerAt + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+void TForm::WindowMayBeFramed() {
+  if (!FFramePending) return;
+  const QWindow* handle = WidgetOf(this)->windowHandle();
+  if (handle == nullptr || handle->frameMargins().isNull()) return;
+  FFramePending = false;
+  CentreFrame();
+}
+
 TWinControl* TForm::ActiveControl() const {
-  QWidget* focus = Widget()->focusWidget();
+  QWidget* focus = WidgetOf(this)->focusWidget();
   if (focus == nullptr) return FActiveControl;
   std::vector<TWinControl*> all;
   const_cast<TForm*>(this)->CollectTabOrder(all);
   for (TWinControl* control : all) {
-    if (control->Widget() == focus || control->Widget()->isAncestorOf(focus)) return control;
+    if (WidgetOf(control) == focus || WidgetOf(control)->isAncestorOf(focus)) return control;
   }
   return FActiveControl;
 }
 
 void TForm::SetVisible(bool visible) {
   TWinControl::SetVisible(visible);
-  if (Widget() != nullptr) Widget()->setVisible(visible);
+  if (QWidget* window = WidgetOf(this)) window->setVisible(visible);
 }
 
 void TForm::Show() { SetVisible(true); }
 void TForm::Hide() { SetVisible(false); }
 
 void TForm::Close() {
-  if (Widget() != nullptr) Widget()->close();
+  if (QWidget* window = WidgetOf(this)) window->close();
 }
 
 void TForm::WindowClosed() {
@@ -180,10 +221,11 @@ void TForm::SetModalResult(int result) {
 int TForm::ShowModal() {
   FModalResult = mrNone;
   FInModalLoop = true;
-  Widget()->setWindowModality(Qt::ApplicationModal);
+  QWidget* window = WidgetOf(this);
+  window->setWindowModality(Qt::ApplicationModal);
   Show();
   QEventLoop loop;
-  while (FModalResult == mrNone && Widget()->isVisible()) {
+  while (FModalResult == mrNone && window->isVisible()) {
     loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
   }
   FInModalLoop = false;
@@ -191,34 +233,26 @@ int TForm::ShowModal() {
   return FModalResult;
 }
 
+const TPropertyTable<TForm>& TForm::PublishedProperties() {
+  static const TPropertyTable<TForm> table{
+      {{"Caption", Setter(&TForm::SetCaption)},
+       {"ClientWidth", Setter(&TForm::SetClientWidth)},
+       {"ClientHeight", Setter(&TForm::SetClientHeight)},
+       {"Position", Setter(&TForm::SetPosition, PositionNames)},
+       {"BorderStyle", Setter(&TForm::SetBorderStyle, FormBorderStyleNames)},
+       {"Icon", Setter(&TForm::SetIconResource)},
+       {"OnCreate", Event(&TForm::SetOnCreate)},
+       {"OnResize", Event(&TForm::SetOnResize)}},
+      {// The design resolution; the form is laid out in the desktop's own.
+       {"PixelsPerInch", TIgnoredKind::Integer},
+       // The design font's text height, which belongs to the design resolution.
+       {"TextHeight", TIgnoredKind::Integer}}};
+  return table;
+}
+
 bool TForm::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
-  if (name == "Caption") {
-    SetCaption(value.AsString());
-  } else if (name == "ClientWidth") {
-    SetClientWidth(value.AsInteger());
-  } else if (name == "ClientHeight") {
-    SetClientHeight(value.AsInteger());
-  } else if (name == "Position") {
-    SetPosition(value.AsEnum<TPosition>({{"poDesigned", poDesigned},
-                                         {"poDefault", poDefault},
-                                         {"poScreenCenter", poScreenCenter}}));
-  } else if (name == "BorderStyle") {
-    SetBorderStyle(value.AsEnum<TFormBorderStyle>({{"bsNone", bsNone},
-                                                   {"bsSingle", bsSingle},
-                                                   {"bsSizeable", bsSizeable},
-                                                   {"bsDialog", bsDialog}}));
-  } else if (name == "Icon") {
-    SetIconResource(value.AsString());
-  } else if (name == "OnCreate") {
-    SetOnCreate(reader.Method<TNotifyEvent>(value));
-  } else if (name == "OnResize") {
-    SetOnResize(reader.Method<TNotifyEvent>(value));
-  } else if (name == "PixelsPerInch" || name == "TextHeight") {
-    value.AsInteger();  // the design resolution
-  } else {
-    return TWinControl::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
 }
 
 // ---- TApplication ----
@@ -229,6 +263,59 @@ namespace {
 int QtArgumentCount = 1;
 char QtProgramName[] = "glyphane";
 char* QtArguments[] = {QtProgramName, nullptr};
+
+// Qt's messages while the application object is made are held back: a display that cannot
+// be reached would otherwise end in Qt's advice to reinstall and an abort. Once the object
+// exists they are written as Qt would have written them.
+class TStartupMessages {
+ public:
+  TStartupMessages() : FPrevious(qInstallMessageHandler(&Hold)) { Current = this; }
+  ~TStartupMessages() {
+    qInstallMessageHandler(FPrevious);
+    Current = nullptr;
+    for (const QString& text : FHeld) std::fprintf(stderr, "%s\n", qPrintable(text));
+  }
+  TStartupMessages(const TStartupMessages&) = delete;
+  TStartupMessages& operator=(const TStartupMessages&) = delete;
+
+ private:
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) CannotStart(text);
+    if (Current != nullptr && Current->FHeld.size() < MaxHeld) {
+      Current->FHeld.push_back(qFormatLogMessage(type, context, text));
+    }
+  }
+
+  // What stops Qt from starting here is, but for a broken installation, that there is no
+  // graphical session to show windows in: said in one line, naming the variable.
+  [[noreturn]] static void CannotStart(const QString& reason) {
+    const bool wayland = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(u"wayland");
+    const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
+    const QByteArray value = qgetenv(variable);
+    const bool unreachable =
+        Current != nullptr &&
+        std::any_of(Current->FHeld.begin(), Current->FHeld.end(), [](const QString& held) {
+          return held.contains(u"could not connect to display");
+        });
+    if (value.isEmpty()) {
+      std::fprintf(stderr, "%s needs a graphical session, and %s is not set.\n", QtProgramName,
+                   variable);
+    } else if (unreachable || wayland) {
+      std::fprintf(stderr,
+                   "%s needs a graphical session, and the display %s=%s cannot be reached.\n",
+                   QtProgramName, variable, value.constData());
+    } else {
+      std::fprintf(stderr, "%s cannot start: %s\n", QtProgramName, qPrintable(reason.simplified()));
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+
+  static constexpr std::size_t MaxHeld = 64;
+  static inline TStartupMessages* Current = nullptr;
+  QtMessageHandler FPrevious;
+  std::vector<QString> FHeld;
+};
 
 }  // namespace
 
@@ -242,15 +329,28 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-  if (QCoreApplication::instance() == nullptr) new QApplication(QtArgumentCount, QtArguments);
+  if (QCoreApplication::instance() == nullptr) {
+    // The fonts are read while Qt connects to the desktop.
+    StartReadingFonts();
+    const TStartupMessages held;
+    new QApplication(QtArgumentCount, QtArguments);
+  }
   QApplication::setQuitOnLastWindowClosed(false);
-  // Room for the kept pictures of a whole chart of large glyphs, in two colourings.
-  QPixmapCache::setCacheLimit(64 * 1024);
+  // The desktop names its general font by a generic family ("Sans Serif") that Qt resolves
+  // only after searching all its families and their fallbacks, for every widget's first
+  // text; named by the family it stands for, the same font is found at once.
+  QFont general = QApplication::font();
+  general.setFamily(QString::fromStdString(FontconfigSubstitute(general.family().toStdString())));
+  QApplication::setFont(general);
+  // The kept pictures of large glyphs (and Qt's own styles' pictures): 16 MB, room for two
+  // colourings of a whole chart at 72 points; larger sizes are drawn afresh once it is full.
+  QPixmapCache::setCacheLimit(16 * 1024);
 }
 
 void TApplication::SetTitle(const AnsiString& title) {
   FTitle = title;
-  QGuiApplication::setApplicationDisplayName(ToQString(title));
+  // Only the name: a display name would be appended to every window's title, and a window's
+  // title is its form's caption.
   QCoreApplication::setApplicationName(ToQString(title));  // as assistive technologies list it
 }
 
@@ -265,7 +365,7 @@ void TApplication::Run() {
 
 void TApplication::Terminate() { QCoreApplication::quit(); }
 
-AnsiString TApplication::ExeName() const { return ExecutablePath(); }
+AnsiString TApplication::ExeName() const { return FileNameFromSystem(ExecutablePath()); }
 
 AnsiString TApplication::ExceptionText(const AnsiString& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";

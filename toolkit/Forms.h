@@ -7,10 +7,13 @@
 #include "toolkit/Controls.h"
 #include "toolkit/FormReader.h"
 
-class QWidget;
-
 enum TPosition { poDesigned, poDefault, poScreenCenter };
+inline constexpr TEnumName<TPosition> PositionNames[] = {
+    {"poDesigned", poDesigned}, {"poDefault", poDefault}, {"poScreenCenter", poScreenCenter}};
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+inline constexpr TEnumName<TFormBorderStyle> FormBorderStyleNames[] = {
+    {"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog}};
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 class TForm : public TWinControl {
@@ -68,8 +71,13 @@ class TForm : public TWinControl {
   TPublishedNames& Published() { return FPublished; }
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TForm>& PublishedProperties();
+
   friend class TFormWindow;
   void PlaceOnFirstShow();
+  void WindowMayBeFramed();
+  void CentreFrame();
   void WindowResized(int width, int height);
   void WindowClosed();
 
@@ -82,6 +90,7 @@ class TForm : public TWinControl {
   TWinControl* FActiveControl = nullptr;
   int FModalResult = mrNone;
   bool FPlaced = false;
+  bool FFramePending = false;  // centred before the window manager framed the window
   bool FInModalLoop = false;
 };
 
@@ -114,7 +123,7 @@ class TApplication : public TComponent {
   void Terminate();
   TForm* MainForm() const { return FMainForm; }
 
-  // The full path of the running program's executable file.
+  // The full path of the running program's executable file, in code-page text.
   AnsiString ExeName() const;
 
   // The default handler: a message box captioned with the title, holding the message with

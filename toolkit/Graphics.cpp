@@ -12,61 +12,14 @@
 #include <cmath>
 
 #include "platform/CodePage.h"
-#include "toolkit/FormReader.h"
+#include "toolkit/PropertyTable.h"
 #include "toolkit/private/QtBridge.h"
-
-namespace {
-
-constexpr size_t MaxFontNameLength = 31;
-
-QPalette::ColorRole RoleOf(TColor color) {
-  switch (static_cast<std::uint32_t>(color) & 0xFF) {
-    case 5:
-      return QPalette::Base;  // window background
-    case 8:
-      return QPalette::Text;  // window text
-    case 13:
-      return QPalette::Highlight;  // selection
-    case 14:
-      return QPalette::HighlightedText;  // selection text
-    case 15:
-      return QPalette::Button;  // button face
-    case 18:
-      return QPalette::ButtonText;
-    default:
-      return QPalette::Window;
-  }
-}
-
-}  // namespace
-
-QColor ToQColor(TColor color) {
-  if (IsSystemColor(color)) return QApplication::palette().color(QPalette::Active, RoleOf(color));
-  const auto rgb = static_cast<std::uint32_t>(color);
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-TColor FromQColor(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
 
 TColor ColorToRGB(TColor color) { return FromQColor(ToQColor(color)); }
 
 TColor ColorFromName(const TPropertyValue& value) {
   if (value.Kind() == TPropertyValue::TKind::Integer) return static_cast<TColor>(value.AsInteger());
-  return value.AsEnum<TColor>({{"clBlack", clBlack},
-                               {"clMaroon", clMaroon},
-                               {"clGreen", clGreen},
-                               {"clNavy", clNavy},
-                               {"clTeal", clTeal},
-                               {"clGray", clGray},
-                               {"clSilver", clSilver},
-                               {"clRed", clRed},
-                               {"clBlue", clBlue},
-                               {"clWhite", clWhite},
-                               {"clWindow", clWindow},
-                               {"clWindowText", clWindowText},
-                               {"clHighlight", clHighlight},
-                               {"clHighlightText", clHighlightText},
-                               {"clBtnFace", clBtnFace}});
+  return value.AsEnum(ColorNames);
 }
 
 int ScreenPixelsPerInch() {
@@ -99,7 +52,7 @@ TFont::~TFont() = default;
 
 void TFont::SetName(const AnsiString& name) {
   if (name.empty()) return;
-  SetIfChanged(FName, name.substr(0, MaxFontNameLength), [this] { FaceChanged(); });
+  SetIfChanged(FName, name.substr(0, MaxFaceNameLength), [this] { FaceChanged(); });
 }
 
 void TFont::SetSize(int size) {
@@ -141,7 +94,7 @@ void TFont::Assign(const TFont& source) {
                         FStyle == source.FStyle && FCharset == source.FCharset &&
                         FPitch == source.FPitch;
   // The desktop's font goes with the face; for the same face either one serves.
-  if (!sameFace || source.FQtFont) FQtFont = source.FQtFont;
+  if (!sameFace || source.FDesktopFont) FDesktopFont = source.FDesktopFont;
   FName = source.FName;
   FHeight = source.FHeight;
   FSize = source.FSize;
@@ -163,100 +116,43 @@ void TFont::Changed() {
 }
 
 void TFont::FaceChanged() {
-  FQtFont.reset();
+  FDesktopFont.reset();
   Changed();
 }
 
+const TPropertyTable<TFont>& TFont::PublishedProperties() {
+  static const TPropertyTable<TFont> table{
+      {{"Name", Setter(&TFont::SetName)},
+       {"Height", Setter(&TFont::SetHeight)},
+       {"Size", Setter(&TFont::SetSize)},
+       {"Color", Setter(&TFont::SetColor, ColorFromName)},
+       {"Charset", Setter(&TFont::SetCharset, FontCharsetNames)},
+       {"Pitch", Setter(&TFont::SetPitch, FontPitchNames)},
+       {"Style", [](TFont& font, const TPropertyValue& value, TFormReader&) {
+          TFontStyles style;
+          for (const AnsiString& member : value.AsSet()) {
+            style << TPropertyValue::NamedValue(member, FontStyleNames);
+          }
+          font.SetStyle(style);
+        }}}};
+  return table;
+}
+
 bool TFont::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
-  if (name == "Name") {
-    SetName(value.AsString());
-  } else if (name == "Height") {
-    SetHeight(value.AsInteger());
-  } else if (name == "Size") {
-    SetSize(value.AsInteger());
-  } else if (name == "Color") {
-    SetColor(ColorFromName(value));
-  } else if (name == "Charset") {
-    SetCharset(value.AsEnum<TFontCharset>(
-        {{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}}));
-  } else if (name == "Pitch") {
-    SetPitch(value.AsEnum<TFontPitch>(
-        {{"fpDefault", fpDefault}, {"fpVariable", fpVariable}, {"fpFixed", fpFixed}}));
-  } else if (name == "Style") {
-    TFontStyles style;
-    for (const AnsiString& member : value.AsSet()) {
-      style << TPropertyValue::NamedValue<TFontStyle>(member, {{"fsBold", fsBold},
-                                                               {"fsItalic", fsItalic},
-                                                               {"fsUnderline", fsUnderline},
-                                                               {"fsStrikeOut", fsStrikeOut}});
-    }
-    SetStyle(style);
-  } else {
-    return TPersistent::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TPersistent::SetPublished(name, value, reader);
 }
 
 // ---- Qt fonts ----
 
-namespace {
-
-QFont MakeQFont(const TFont& font) {
-  QFont qfont;
-  if (font.Name() == "Default") {
-    qfont.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-  } else {
-    qfont.setFamily(QString::fromStdString(FontconfigFamilyName(font.Name())));
-  }
-  qfont.setBold(font.Style().Contains(fsBold));
-  qfont.setItalic(font.Style().Contains(fsItalic));
-  qfont.setUnderline(font.Style().Contains(fsUnderline));
-  qfont.setStrikeOut(font.Style().Contains(fsStrikeOut));
-  if (font.Pitch() == fpFixed) qfont.setFixedPitch(true);
-
-  long long pixels;
-  const long long height = font.Height();
-  if (height < 0) {
-    pixels = -height;  // character height: Qt's pixel size is the em height
-  } else if (height > 0) {
-    // A cell height includes the internal leading: scale by the face's em to line ratio.
-    QFont probe = qfont;
-    probe.setPixelSize(256);
-    const qreal line = QFontMetricsF(probe).ascent() + QFontMetricsF(probe).descent();
-    pixels = line > 0 ? std::llround(static_cast<long double>(height) * 256 / line) : height;
-  } else {
-    pixels = QFontInfo(QApplication::font()).pixelSize();
-  }
-  qfont.setPixelSize(static_cast<int>(std::clamp<long long>(pixels, 1, MaxDrawnPixelSize)));
-  return qfont;
-}
-
-}  // namespace
-
-const TQtFont& TFont::QtFont() const {
-  if (!FQtFont) {
-    const QFont font = MakeQFont(*this);
-    QFont canvasFont = font;
-    canvasFont.setStyleStrategy(QFont::NoFontMerging);
-    FQtFont = std::make_shared<const TQtFont>(
-        TQtFont{font, canvasFont, QFontMetrics(canvasFont), canvasFont.key()});
-  }
-  return *FQtFont;
-}
-
-const QFont& ToQFont(const TFont& font) { return font.QtFont().font; }
-
-QString ToQString(const AnsiString& text) {
-  return QString::fromStdString(CodePage::System().ToUtf8(text));
-}
-
-AnsiString FromQString(const QString& text) {
-  return CodePage::System().FromUtf8(text.toStdString());
+AnsiString DrawnFamilyName(const AnsiString& fontName) {
+  if (fontName != DefaultFontName) return fontName;
+  // The family that the font system really draws it in: a desktop may name its general
+  // font by a generic family ("Sans Serif") that no other program resolves the same way.
+  return FromQString(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
 }
 
 // ---- TCanvas ----
-
-const QFont& CanvasFont(const TFont& font) { return font.QtFont().canvasFont; }
 
 void TCanvas::FillRect(const TRect& rect) {
   if (FPainter == nullptr || rect.Width() <= 0 || rect.Height() <= 0) return;
@@ -265,10 +161,10 @@ void TCanvas::FillRect(const TRect& rect) {
 }
 
 int TCanvas::TextWidth(const AnsiString& text) {
-  return FFont.QtFont().canvasMetrics.horizontalAdvance(ToQString(text));
+  return DesktopFontOf(FFont).Width(ToQString(text));
 }
 
-int TCanvas::TextHeight(const AnsiString&) { return FFont.QtFont().canvasMetrics.height(); }
+int TCanvas::TextHeight(const AnsiString&) { return DesktopFontOf(FFont).Height(); }
 
 namespace {
 
@@ -292,16 +188,15 @@ void DrawText(QPainter& painter, const QRect& box, int ascent, const QFont& font
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   if (FPainter == nullptr) return;
   QPainter& painter = FPainter->painter;
-  const TQtFont& font = FFont.QtFont();
+  const TDesktopFont& font = DesktopFontOf(FFont);
   const QFont& qfont = font.canvasFont;
-  const QFontMetrics& metrics = font.canvasMetrics;
   const QString qtext = ToQString(text);
-  const QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+  const QRect box(x, y, font.Width(qtext), font.Height());
   const QColor ink = ToQColor(FFont.Color());
   const QColor background = ToQColor(FBrush.Color());
   if (qfont.pixelSize() <= LargestCachedGlyphSize ||
       box.width() * box.height() > LargestKeptTextArea || box.isEmpty()) {
-    DrawText(painter, box, metrics.ascent(), qfont, qtext, ink, background);
+    DrawText(painter, box, font.Ascent(), qfont, qtext, ink, background);
     return;
   }
   // The same picture, drawn once and kept: text, font and colours name it.
@@ -314,7 +209,7 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
     picture = QPixmap(box.size() * ratio);
     picture.setDevicePixelRatio(ratio);
     QPainter picturePainter(&picture);
-    DrawText(picturePainter, QRect(QPoint(0, 0), box.size()), metrics.ascent(), qfont, qtext, ink,
+    DrawText(picturePainter, QRect(QPoint(0, 0), box.size()), font.Ascent(), qfont, qtext, ink,
              background);
     picturePainter.end();
     QPixmapCache::insert(key, picture);
@@ -377,7 +272,7 @@ TIcon* TPicture::Icon() {
 }
 
 void TPicture::LoadResource(const AnsiString& resourcePath) {
-  QPixmap pixmap(QString::fromStdString(":/" + resourcePath));
+  const QPixmap pixmap = ResourcePixmap(resourcePath);
   if (pixmap.isNull()) throw EReadError("no picture '" + resourcePath + "'");
   FIcon.reset();
   FData->pixmap = pixmap;

@@ -38,6 +38,17 @@ inline constexpr bool IsSystemColor(TColor color) { return color < 0; }
 // The RGB value of a colour, a system colour taken at its current value.
 TColor ColorToRGB(TColor color);
 
+// The colours that form descriptions name.
+inline constexpr TEnumName<TColor> ColorNames[] = {
+    {"clBlack", clBlack},         {"clMaroon", clMaroon},
+    {"clGreen", clGreen},         {"clNavy", clNavy},
+    {"clTeal", clTeal},           {"clGray", clGray},
+    {"clSilver", clSilver},       {"clRed", clRed},
+    {"clBlue", clBlue},           {"clWhite", clWhite},
+    {"clWindow", clWindow},       {"clWindowText", clWindowText},
+    {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText},
+    {"clBtnFace", clBtnFace}};
+
 // Parses "clWindowText", "clBlue" or a number, as a form description writes a colour.
 TColor ColorFromName(const TPropertyValue& value);
 
@@ -59,6 +70,10 @@ struct TRect {
 inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+inline constexpr TEnumName<TFontStyle> FontStyleNames[] = {{"fsBold", fsBold},
+                                                           {"fsItalic", fsItalic},
+                                                           {"fsUnderline", fsUnderline},
+                                                           {"fsStrikeOut", fsStrikeOut}};
 
 // A set of font styles: `Style << fsBold` adds, `Style >> fsBold` removes.
 class TFontStyles {
@@ -82,7 +97,13 @@ class TFontStyles {
 };
 
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
+inline constexpr TEnumName<TFontPitch> FontPitchNames[] = {
+    {"fpDefault", fpDefault}, {"fpVariable", fpVariable}, {"fpFixed", fpFixed}};
+
 using TFontCharset = std::uint8_t;  // ANSI_CHARSET, DEFAULT_CHARSET, ...
+// The character sets that descriptions name.
+inline constexpr TEnumName<TFontCharset> FontCharsetNames[] = {
+    {"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}};
 
 // The screen's vertical pixels per logical inch, as fonts convert points and pixels.
 int ScreenPixelsPerInch();
@@ -90,11 +111,20 @@ int ScreenPixelsPerInch();
 // Multiplies and divides to the nearest integer, halves away from zero, in 64 bits.
 long long MulDiv64(long long number, long long numerator, long long denominator);
 
+// The font name that stands for the desktop's general font, whichever family that is; the
+// screen's font list offers it first.
+inline constexpr char DefaultFontName[] = "Default";
+
+// The family that text in a font of this name is drawn in, as a platform family name: the
+// general font's own family for DefaultFontName, the name itself for any other. What is drawn
+// and what is handed to other programs (the copied rich text) name the same face by it.
+AnsiString DrawnFamilyName(const AnsiString& fontName);
+
 // A font. Its size in points and its pixel height are two views of one value, converted at
 // the screen's resolution: Height = -MulDiv(Size, ppi, 72). A negative height is a
 // character height, a positive one a cell height with internal leading, 0 the platform's
 // default. The value stays as set, however large: only drawing bounds it.
-struct TQtFont;
+struct TDesktopFont;
 
 class TFont : public TPersistent {
  public:
@@ -104,7 +134,8 @@ class TFont : public TPersistent {
   TFont& operator=(const TFont&) = delete;
 
   const AnsiString& Name() const { return FName; }
-  // At most 31 characters are kept; an empty name leaves the name as it is.
+  // The name is kept whole up to MaxFaceNameLength bytes, a longer one cut to that; an empty
+  // name leaves the name as it is.
   void SetName(const AnsiString& name);
   int Size() const { return FSize; }
   void SetSize(int size);
@@ -129,16 +160,19 @@ class TFont : public TPersistent {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
-  // For the toolkit: the desktop's font for this one, made once per change of what it
-  // depends on (finding a family in the font system is far too slow for every cell).
-  const TQtFont& QtFont() const;
-
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TFont>& PublishedProperties();
+
+  // The desktop's font for this one, made once per change of what it depends on (finding a
+  // family in the font system is far too slow for every cell).
+  friend const TDesktopFont& DesktopFontOf(const TFont& font);
+
   void Changed();
   // A change of what the desktop's font depends on: everything but the colour.
   void FaceChanged();
 
-  mutable std::shared_ptr<const TQtFont> FQtFont;
+  mutable std::shared_ptr<const TDesktopFont> FDesktopFont;
   AnsiString FName;
   long long FHeight;  // wide enough for the height of any 32-bit size
   int FSize;
@@ -158,7 +192,7 @@ class TBrush {
   TColor FColor = clWhite;
 };
 
-class TCanvasPainter;
+struct TCanvasPainter;
 
 // Where a control paints: a font, a brush, and the drawing of rectangles and 8-bit text.
 // Outside painting the canvas measures text but draws nothing.
@@ -180,11 +214,13 @@ class TCanvas {
   // A dotted rectangle along the inside of `rect`, inverting the pixels it touches.
   void DrawFocusRect(const TRect& rect);
 
-  // For the toolkit: the painter of the current paint event, or none.
+ private:
+  // The grid paints its cells through its canvas.
+  friend class TStringGrid;
+  // The painter of the current paint event, or none.
   void BeginPaint(TCanvasPainter* painter) { FPainter = painter; }
   void EndPaint() { FPainter = nullptr; }
 
- private:
   TFont FFont;
   TBrush FBrush;
   TCanvasPainter* FPainter = nullptr;
@@ -231,10 +267,11 @@ class TPicture {
 
   void SetOnChange(std::function<void()> handler) { FOnChange = std::move(handler); }
 
-  // For the toolkit: the picture's data.
+ private:
+  // The image control draws the picture's data.
+  friend class TImage;
   const TPictureData& Data() const { return *FData; }
 
- private:
   void Changed();
 
   std::unique_ptr<TPictureData> FData;

@@ -11,6 +11,7 @@
 
 #include "platform/CodePage.h"
 #include "toolkit/Grids.h"
+#include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
 namespace {
@@ -25,32 +26,26 @@ std::unordered_map<const QObject*, TStringGrid*>& Grids() {
 }
 
 // Characters that show as nothing, or nearly, but have a name people know.
-QString NameOfBlank(char32_t ch) {
+const char* NameOfBlank(char32_t ch) {
   switch (ch) {
     case U' ':
-      return QStringLiteral("space");
+      return "space";
     case U'\u00A0':
-      return QStringLiteral("no-break space");
+      return "no-break space";
     case U'\u00AD':
-      return QStringLiteral("soft hyphen");
+      return "soft hyphen";
     default:
-      return {};
+      return nullptr;
   }
 }
 
-// "A, chr(65)": the character as it reads, then its code as the code display shows it. A
-// character with nothing to read (a control character, an unassigned byte) has its code alone.
-// A cell holding other than one character is named by its text.
-QString CellName(const AnsiString& text) {
-  if (text.size() != 1) return ToQString(text);
-  const auto byte = static_cast<unsigned char>(text[0]);
-  const QString code = QStringLiteral("chr(%1)").arg(byte);
-  const char32_t ch = CodePage::System().ToUnicode(byte);
-  QString shown = NameOfBlank(ch);
-  if (shown.isEmpty() && QChar::isPrint(ch) && !QChar::isSpace(ch)) {
-    shown = QString::fromUcs4(&ch, 1);
-  }
-  return shown.isEmpty() ? code : shown + QStringLiteral(", ") + code;
+// The text as it reads: a character with nothing to read (a control character, an unassigned
+// byte) reads as nothing. A text of other than one character reads as it stands.
+AnsiString ReadableText(const AnsiString& text) {
+  if (text.size() != 1) return text;
+  const char32_t ch = CodePage::System().ToUnicode(static_cast<unsigned char>(text[0]));
+  if (const char* blank = NameOfBlank(ch)) return blank;
+  return QChar::isPrint(ch) && !QChar::isSpace(ch) ? text : AnsiString();
 }
 
 }  // namespace
@@ -71,6 +66,8 @@ class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   QWidget* Viewport() const { return static_cast<QAbstractScrollArea*>(widget())->viewport(); }
   // The cell's description; null outside the grid.
   QAccessibleInterface* Cell(int col, int row) const;
+  // The cell's name: its text as it reads, as the grid's handler changes it.
+  QString CellName(int col, int row) const;
   // Sends what a screen reader needs to follow a move of the current cell.
   void CurrentCellChanged();
 
@@ -180,6 +177,15 @@ QAccessibleInterface* TGridAccessible::Cell(int col, int row) const {
   return made;
 }
 
+QString TGridAccessible::CellName(int col, int row) const {
+  TStringGrid* grid = Grid();
+  AnsiString name = ReadableText(grid->Cells(col, row));
+  if (grid->FOnGetCellAccessibleName) {
+    Guarded([&] { grid->FOnGetCellAccessibleName(grid, col, row, name); });
+  }
+  return ToQString(name);
+}
+
 void TGridAccessible::CurrentCellChanged() {
   const TStringGrid* grid = Grid();
   if (grid == nullptr) return;
@@ -287,7 +293,7 @@ bool TGridCellAccessible::isValid() const {
 
 QString TGridCellAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name || !isValid()) return {};
-  return CellName(FTable->Grid()->Cells(FCol, FRow));
+  return FTable->CellName(FCol, FRow);
 }
 
 // Where the cell is on the screen; a cell with no room (a column or row of no size) has none.
@@ -347,7 +353,7 @@ void InstallGridAccessibility(TStringGrid* grid) {
     return true;
   }();
   (void)installed;
-  QWidget* widget = grid->Widget();
+  QWidget* widget = WidgetOf(grid);
   if (widget == nullptr) return;
   Grids()[widget] = grid;
   QObject::connect(widget, &QObject::destroyed, [widget] { Grids().erase(widget); });
@@ -356,8 +362,8 @@ void InstallGridAccessibility(TStringGrid* grid) {
 // Followed even when no assistive technology listens, so that the table always knows which cell
 // it last announced; Qt drops the events themselves then, before describing any cell.
 void NotifyGridCurrentCellChanged(TStringGrid* grid) {
-  if (grid->Widget() == nullptr) return;
+  if (WidgetOf(grid) == nullptr) return;
   auto* table =
-      dynamic_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(grid->Widget()));
+      dynamic_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(WidgetOf(grid)));
   if (table != nullptr) table->CurrentCellChanged();
 }

@@ -11,8 +11,9 @@
 
 #include <algorithm>
 
-#include "toolkit/FormReader.h"
 #include "toolkit/Forms.h"
+#include "toolkit/PropertyTable.h"
+#include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/GridAccessible.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -46,9 +47,11 @@ class TGridWidget : public QAbstractScrollArea {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(viewport());
+    TCanvasPainter canvasPainter{painter};
     const QRect dirty = event->rect();
     Guarded([&] {
-      FGrid->Paint(painter, {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
+      FGrid->Paint(canvasPainter,
+                   {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
     });
   }
   void mousePressEvent(QMouseEvent* event) override {
@@ -82,9 +85,17 @@ class TGridWidget : public QAbstractScrollArea {
   TStringGrid* FGrid;
 };
 
-TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner), FGrid(new TGridWidget(this)) {
+namespace {
+
+TGridWidget* GridWidget(const TStringGrid* grid) {
+  return static_cast<TGridWidget*>(WidgetOf(grid));
+}
+
+}  // namespace
+
+TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner) {
   FCells.resize(static_cast<size_t>(FColCount * FRowCount));
-  SetWidget(FGrid);
+  SetWidgetOf(*this, new TGridWidget(this));
   SetTabStop(true);
   SetColor(clWindow);
   SetBounds(0, 0, 320, 120);
@@ -213,11 +224,13 @@ TRect TStringGrid::CellRect(int col, int row) const {
 }
 
 int TStringGrid::ClientWidth() const {
-  return std::max(0, Width() - 2 * BorderWidth - (FVerticalBar ? FGrid->ScrollBarExtent() : 0));
+  return std::max(
+      0, Width() - 2 * BorderWidth - (FVerticalBar ? GridWidget(this)->ScrollBarExtent() : 0));
 }
 
 int TStringGrid::ClientHeight() const {
-  return std::max(0, Height() - 2 * BorderWidth - (FHorizontalBar ? FGrid->ScrollBarExtent() : 0));
+  return std::max(
+      0, Height() - 2 * BorderWidth - (FHorizontalBar ? GridWidget(this)->ScrollBarExtent() : 0));
 }
 
 int TStringGrid::VisibleRowCount() const {
@@ -289,7 +302,8 @@ void TStringGrid::UpdateScrollBars() {
   const long long totalWidth = static_cast<long long>(FColCount) * std::max(0, ColPitch());
   const long long totalHeight = static_cast<long long>(FRowCount) * std::max(0, RowPitch());
   const int inner = 2 * BorderWidth;
-  const int extent = FGrid->ScrollBarExtent();
+  TGridWidget* widget = GridWidget(this);
+  const int extent = widget->ScrollBarExtent();
   const bool allowH = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
   const bool allowV = FScrollBars == ssVertical || FScrollBars == ssBoth;
   const auto fitsWidth = [&](bool vertical) {
@@ -303,19 +317,19 @@ void TStringGrid::UpdateScrollBars() {
   horizontal = allowH && !fitsWidth(vertical);
   FHorizontalBar = horizontal;
   FVerticalBar = vertical;
-  FGrid->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  FGrid->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  widget->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  widget->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 
-  const QSignalBlocker blockV(FGrid->verticalScrollBar());
-  const QSignalBlocker blockH(FGrid->horizontalScrollBar());
+  const QSignalBlocker blockV(widget->verticalScrollBar());
+  const QSignalBlocker blockH(widget->horizontalScrollBar());
   const int rowsHidden = std::max(0, FRowCount - FFixedRows - std::max(1, VisibleRowCount()));
-  FGrid->verticalScrollBar()->setRange(0, vertical ? rowsHidden : 0);
-  FGrid->verticalScrollBar()->setPageStep(std::max(1, VisibleRowCount()));
-  FGrid->verticalScrollBar()->setValue(FTopRow - FFixedRows);
+  widget->verticalScrollBar()->setRange(0, vertical ? rowsHidden : 0);
+  widget->verticalScrollBar()->setPageStep(std::max(1, VisibleRowCount()));
+  widget->verticalScrollBar()->setValue(FTopRow - FFixedRows);
   const int colsHidden = std::max(0, FColCount - FFixedCols - std::max(1, VisibleColCount()));
-  FGrid->horizontalScrollBar()->setRange(0, horizontal ? colsHidden : 0);
-  FGrid->horizontalScrollBar()->setPageStep(std::max(1, VisibleColCount()));
-  FGrid->horizontalScrollBar()->setValue(FLeftCol - FFixedCols);
+  widget->horizontalScrollBar()->setRange(0, horizontal ? colsHidden : 0);
+  widget->horizontalScrollBar()->setPageStep(std::max(1, VisibleColCount()));
+  widget->horizontalScrollBar()->setValue(FLeftCol - FFixedCols);
 }
 
 void TStringGrid::SetBounds(int left, int top, int width, int height) {
@@ -372,9 +386,8 @@ bool TStringGrid::IsActiveControl() const {
 
 // ---- painting ----
 
-void TStringGrid::Paint(QPainter& painter, const TRect& dirty) {
-  TCanvasPainter canvasPainter{painter};
-  FCanvas.BeginPaint(&canvasPainter);
+void TStringGrid::Paint(TCanvasPainter& painter, const TRect& dirty) {
+  FCanvas.BeginPaint(&painter);
   // The lines first: with no lines between ordinary cells they, and the area beyond the
   // last cell, take the background colour.
   FCanvas.Brush()->SetColor(Color());
@@ -478,51 +491,29 @@ bool TStringGrid::KeyDown(int key, bool control) {
 
 // ---- form description ----
 
+const TPropertyTable<TStringGrid>& TStringGrid::PublishedProperties() {
+  static const TPropertyTable<TStringGrid> table{
+      {{"ColCount", Setter(&TStringGrid::SetColCount)},
+       {"RowCount", Setter(&TStringGrid::SetRowCount)},
+       {"FixedCols", Setter(&TStringGrid::SetFixedCols)},
+       {"FixedRows", Setter(&TStringGrid::SetFixedRows)},
+       {"DefaultColWidth", Setter(&TStringGrid::SetDefaultColWidth)},
+       {"DefaultRowHeight", Setter(&TStringGrid::SetDefaultRowHeight)},
+       {"GridLineWidth", Setter(&TStringGrid::SetGridLineWidth)},
+       {"DefaultDrawing", Setter(&TStringGrid::SetDefaultDrawing)},
+       {"Options",
+        [](TStringGrid& grid, const TPropertyValue& value, TFormReader&) {
+          grid.SetOptions(value.AsFlags<TGridOptions>(GridOptionNames));
+        }},
+       {"ScrollBars", Setter(&TStringGrid::SetScrollBars, ScrollStyleNames)},
+       {"OnDrawCell", Event(&TStringGrid::SetOnDrawCell)},
+       {"OnSelectCell", Event(&TStringGrid::SetOnSelectCell)},
+       {"OnGetCellAccessibleName", Event(&TStringGrid::SetOnGetCellAccessibleName)}}};
+  return table;
+}
+
 bool TStringGrid::SetPublished(const AnsiString& name, const TPropertyValue& value,
                                TFormReader& reader) {
-  if (name == "ColCount") {
-    SetColCount(value.AsInteger());
-  } else if (name == "RowCount") {
-    SetRowCount(value.AsInteger());
-  } else if (name == "FixedCols") {
-    SetFixedCols(value.AsInteger());
-  } else if (name == "FixedRows") {
-    SetFixedRows(value.AsInteger());
-  } else if (name == "DefaultColWidth") {
-    SetDefaultColWidth(value.AsInteger());
-  } else if (name == "DefaultRowHeight") {
-    SetDefaultRowHeight(value.AsInteger());
-  } else if (name == "GridLineWidth") {
-    SetGridLineWidth(value.AsInteger());
-  } else if (name == "DefaultDrawing") {
-    SetDefaultDrawing(value.AsBoolean());
-  } else if (name == "Options") {
-    SetOptions(value.AsFlags<TGridOptions>({{"goFixedVertLine", goFixedVertLine},
-                                            {"goFixedHorzLine", goFixedHorzLine},
-                                            {"goVertLine", goVertLine},
-                                            {"goHorzLine", goHorzLine},
-                                            {"goRangeSelect", goRangeSelect},
-                                            {"goDrawFocusSelected", goDrawFocusSelected},
-                                            {"goRowSizing", goRowSizing},
-                                            {"goColSizing", goColSizing},
-                                            {"goRowMoving", goRowMoving},
-                                            {"goColMoving", goColMoving},
-                                            {"goEditing", goEditing},
-                                            {"goTabs", goTabs},
-                                            {"goRowSelect", goRowSelect},
-                                            {"goAlwaysShowEditor", goAlwaysShowEditor},
-                                            {"goThumbTracking", goThumbTracking}}));
-  } else if (name == "ScrollBars") {
-    SetScrollBars(value.AsEnum<TScrollStyle>({{"ssNone", ssNone},
-                                              {"ssHorizontal", ssHorizontal},
-                                              {"ssVertical", ssVertical},
-                                              {"ssBoth", ssBoth}}));
-  } else if (name == "OnDrawCell") {
-    SetOnDrawCell(reader.Method<TDrawCellEvent>(value));
-  } else if (name == "OnSelectCell") {
-    SetOnSelectCell(reader.Method<TSelectCellEvent>(value));
-  } else {
-    return TWinControl::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
 }

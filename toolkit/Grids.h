@@ -25,15 +25,38 @@ enum TGridOption : unsigned {
   goThumbTracking = 1u << 14,
 };
 using TGridOptions = unsigned;
+inline constexpr TEnumName<TGridOption> GridOptionNames[] = {
+    {"goFixedVertLine", goFixedVertLine},
+    {"goFixedHorzLine", goFixedHorzLine},
+    {"goVertLine", goVertLine},
+    {"goHorzLine", goHorzLine},
+    {"goRangeSelect", goRangeSelect},
+    {"goDrawFocusSelected", goDrawFocusSelected},
+    {"goRowSizing", goRowSizing},
+    {"goColSizing", goColSizing},
+    {"goRowMoving", goRowMoving},
+    {"goColMoving", goColMoving},
+    {"goEditing", goEditing},
+    {"goTabs", goTabs},
+    {"goRowSelect", goRowSelect},
+    {"goAlwaysShowEditor", goAlwaysShowEditor},
+    {"goThumbTracking", goThumbTracking}};
 
 enum TGridDrawStateFlag : unsigned { gdSelected = 1u << 0, gdFocused = 1u << 1, gdFixed = 1u << 2 };
 using TGridDrawState = unsigned;
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+inline constexpr TEnumName<TScrollStyle> ScrollStyleNames[] = {{"ssNone", ssNone},
+                                                               {"ssHorizontal", ssHorizontal},
+                                                               {"ssVertical", ssVertical},
+                                                               {"ssBoth", ssBoth}};
 
 using TDrawCellEvent =
     std::function<void(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State)>;
 using TSelectCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
+// Name arrives holding the grid's own name for the cell; the handler may change it.
+using TGetCellAccessibleNameEvent =
+    std::function<void(TObject* Sender, int ACol, int ARow, AnsiString& Name)>;
 
 class TGridWidget;
 
@@ -101,6 +124,13 @@ class TStringGrid : public TWinControl {
 
   void SetOnDrawCell(TDrawCellEvent handler) { FOnDrawCell = std::move(handler); }
   void SetOnSelectCell(TSelectCellEvent handler) { FOnSelectCell = std::move(handler); }
+  // Asked each time assistive technologies read a cell's name. Without a handler a cell is
+  // named by its text as it reads: a one-character text by its character, by the name of a
+  // blank ("space", "no-break space", "soft hyphen"), or not at all for a character with
+  // nothing to read (a control character, an unassigned byte); any other text as it stands.
+  void SetOnGetCellAccessibleName(TGetCellAccessibleNameEvent handler) {
+    FOnGetCellAccessibleName = std::move(handler);
+  }
 
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
@@ -111,6 +141,9 @@ class TStringGrid : public TWinControl {
   void ColorChanged() override;
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TStringGrid>& PublishedProperties();
+
   friend class TGridWidget;
   friend class TGridAccessible;
 
@@ -126,12 +159,11 @@ class TStringGrid : public TWinControl {
   int RowY(int row) const;
 
   // Events from the widget.
-  void Paint(class QPainter& painter, const TRect& dirty);
+  void Paint(TCanvasPainter& painter, const TRect& dirty);
   void MouseDown(int x, int y, bool left);
   void MouseMove(int x, int y);
   bool KeyDown(int key, bool control);
 
-  TGridWidget* FGrid;
   TCanvas FCanvas;
   int FColCount = 5;
   int FRowCount = 5;
@@ -154,4 +186,5 @@ class TStringGrid : public TWinControl {
   bool FDragging = false;
   TDrawCellEvent FOnDrawCell;
   TSelectCellEvent FOnSelectCell;
+  TGetCellAccessibleNameEvent FOnGetCellAccessibleName;
 };

@@ -1,39 +1,38 @@
 #include "toolkit/ImgList.h"
 
-#include <QPixmap>
+#include "toolkit/PropertyTable.h"
+#include "toolkit/private/ImgListPrivate.h"
+#include "toolkit/private/QtBridge.h"
 
-#include "toolkit/FormReader.h"
+#include <algorithm>
 
-TImageList::TImageList(TComponent* AOwner) : TComponent(AOwner) {}
+TImageList::TImageList(TComponent* AOwner)
+    : TComponent(AOwner), d(std::make_unique<TImageListPrivate>()) {}
 
-TImageList::~TImageList() {
-  for (QPixmap* image : FImages) delete image;
-}
+TImageList::~TImageList() = default;
+
+int TImageList::Count() const { return static_cast<int>(d->images.size()); }
 
 void TImageList::AddResource(const AnsiString& resourcePath) {
-  auto* image = new QPixmap(QString::fromStdString(":/" + resourcePath));
-  if (image->isNull()) {
-    delete image;
-    throw EReadError("no picture '" + resourcePath + "'");
-  }
-  FImages.push_back(image);
+  const QPixmap image = ResourcePixmap(resourcePath, std::max(FWidth, FHeight));
+  if (image.isNull()) throw EReadError("no picture '" + resourcePath + "'");
+  d->images.push_back(image);
 }
 
-const QPixmap* TImageList::Image(int index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return FImages[static_cast<size_t>(index)];
+const TPropertyTable<TImageList>& TImageList::PublishedProperties() {
+  static const TPropertyTable<TImageList> table{
+      {{"Width", [](TImageList& list, const TPropertyValue& value,
+                    TFormReader&) { list.FWidth = value.AsInteger(); }},
+       {"Height", [](TImageList& list, const TPropertyValue& value,
+                     TFormReader&) { list.FHeight = value.AsInteger(); }},
+       {"Images", [](TImageList& list, const TPropertyValue& value, TFormReader&) {
+          for (const TPropertyValue& item : value.AsList()) list.AddResource(item.AsString());
+        }}}};
+  return table;
 }
 
 bool TImageList::SetPublished(const AnsiString& name, const TPropertyValue& value,
                               TFormReader& reader) {
-  if (name == "Width") {
-    FWidth = value.AsInteger();
-  } else if (name == "Height") {
-    FHeight = value.AsInteger();
-  } else if (name == "Images") {
-    for (const TPropertyValue& item : value.AsList()) AddResource(item.AsString());
-  } else {
-    return TComponent::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TComponent::SetPublished(name, value, reader);
 }

@@ -1,11 +1,11 @@
 #pragma once
 // A list of small pictures of one size, each with its transparency, used by index.
 
-#include <vector>
+#include <memory>
 
 #include "toolkit/Classes.h"
 
-class QPixmap;
+class TImageListPrivate;
 
 class TImageList : public TComponent {
  public:
@@ -15,18 +15,21 @@ class TImageList : public TComponent {
 
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
-  int Count() const { return static_cast<int>(FImages.size()); }
+  int Count() const;
   // Appends the picture compiled into the program under `resourcePath`.
   void AddResource(const AnsiString& resourcePath);
-
-  // For the toolkit: the picture at `index`, or nullptr.
-  const QPixmap* Image(int index) const;
 
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TImageList>& PublishedProperties();
+
+  friend class TImageListPrivate;
+
   int FWidth = 16;
   int FHeight = 16;
-  std::vector<QPixmap*> FImages;
+  // The pictures.
+  std::unique_ptr<TImageListPrivate> d;
 };

@@ -5,7 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "toolkit/FormReader.h"
+#include "toolkit/PropertyTable.h"
+#include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/PaintedWidget.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -17,9 +18,10 @@ constexpr int Unbounded = 1 << 24;
 }  // namespace
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
-  SetWidget(new TPaintedWidget<TLabel>(this));
-  SetClickOnMouseRelease(true);
+  // Placed before it has a font to measure with, so that nothing is measured yet.
   SetBounds(0, 0, 65, 17);
+  SetWidgetOf(*this, new TPaintedWidget<TLabel>(this));
+  SetClickOnMouseRelease(true);
   AdjustBounds();
 }
 
@@ -27,7 +29,7 @@ TLabel::~TLabel() = default;
 
 void TLabel::SetCaption(const AnsiString& caption) {
   SetIfChanged(FCaption, caption, [this] {
-    static_cast<QLabel*>(Widget())->setText(ToQString(FCaption));
+    static_cast<QLabel*>(WidgetOf(this))->setText(ToQString(FCaption));
     AdjustBounds();
     Invalidate();
   });
@@ -68,8 +70,14 @@ void TLabel::Loaded() {
 }
 
 void TLabel::AdjustBounds() {
+  // Loaded measures once, with every value the description gives; a label is measured only
+  // once its size is needed.
+  if (FAutoSize && !Loading()) MarkBoundsStale();
+}
+
+void TLabel::SettleBounds() {
   if (!FAutoSize) return;
-  const QFontMetrics& metrics = Font()->QtFont().canvasMetrics;
+  const QFontMetrics& metrics = DesktopFontOf(*Font()).canvasMetrics;
   const QString text = ToQString(FCaption.empty() ? AnsiString(" ") : FCaption);
   int flags = Qt::TextExpandTabs;
   if (FWordWrap) flags |= Qt::TextWordWrap;
@@ -88,10 +96,7 @@ void TLabel::Paint(TCanvasPainter& canvasPainter) {
   if (FCaption.empty()) return;
   painter.setFont(CanvasFont(*Font()));
   painter.setPen(ToQColor(Font()->Color()));
-  int flags = Qt::TextExpandTabs;
-  flags |= FAlignment == taCenter         ? Qt::AlignHCenter
-           : FAlignment == taRightJustify ? Qt::AlignRight
-                                          : Qt::AlignLeft;
+  int flags = Qt::TextExpandTabs | ToQtAlignment(FAlignment);
   flags |= FLayout == tlCenter   ? Qt::AlignVCenter
            : FLayout == tlBottom ? Qt::AlignBottom
                                  : Qt::AlignTop;
@@ -100,23 +105,19 @@ void TLabel::Paint(TCanvasPainter& canvasPainter) {
   painter.drawText(rect, flags, ToQString(FCaption));
 }
 
+const TPropertyTable<TLabel>& TLabel::PublishedProperties() {
+  static const TPropertyTable<TLabel> table{
+      {{"Caption", Setter(&TLabel::SetCaption)},
+       {"AutoSize", Setter(&TLabel::SetAutoSize)},
+       {"Transparent", Setter(&TLabel::SetTransparent)},
+       {"Alignment", Setter(&TLabel::SetAlignment, AlignmentNames)},
+       {"Layout", Setter(&TLabel::SetLayout, TextLayoutNames)},
+       {"WordWrap", Setter(&TLabel::SetWordWrap)}}};
+  return table;
+}
+
 bool TLabel::SetPublished(const AnsiString& name, const TPropertyValue& value,
                           TFormReader& reader) {
-  if (name == "Caption") {
-    SetCaption(value.AsString());
-  } else if (name == "AutoSize") {
-    SetAutoSize(value.AsBoolean());
-  } else if (name == "Transparent") {
-    SetTransparent(value.AsBoolean());
-  } else if (name == "Alignment") {
-    SetAlignment(AlignmentFromValue(value));
-  } else if (name == "Layout") {
-    SetLayout(value.AsEnum<TTextLayout>(
-        {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}}));
-  } else if (name == "WordWrap") {
-    SetWordWrap(value.AsBoolean());
-  } else {
-    return TControl::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TControl::SetPublished(name, value, reader);
 }

@@ -6,6 +6,8 @@
 #include "toolkit/ExtCtrls.h"
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
+inline constexpr TEnumName<TTextLayout> TextLayoutNames[] = {
+    {"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}};
 
 class TLabel : public TControl {
  public:
@@ -47,15 +49,21 @@ class TLabel : public TControl {
                     TFormReader& reader) override;
   void Loaded() override;
 
-  // For the toolkit: paints the label on its widget.
-  void Paint(TCanvasPainter& painter);
-
  protected:
   void FontChanged() override;
 
  private:
-  // Resizes the label to its caption when AutoSize is on.
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TLabel>& PublishedProperties();
+
+  template <class>
+  friend class TPaintedWidget;
+  // Paints the control on its widget.
+  void Paint(TCanvasPainter& painter);
+
+  // Resizes the label to its caption when AutoSize is on, as soon as its size is needed.
   void AdjustBounds();
+  void SettleBounds() override;
 
   TCanvas FCanvas;
   AnsiString FCaption;

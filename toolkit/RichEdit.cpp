@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "platform/CodePage.h"
+#include "platform/Fonts.h"
 #include "toolkit/Clipbrd.h"
 #include "toolkit/FormReader.h"
+#include "toolkit/private/ControlPrivate.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ TColor ColorOf(const std::optional<unsigned>& rgb) {
 }  // namespace
 
 TRichEdit::TRichEdit(TComponent* AOwner) : TWinControl(AOwner) {
-  SetWidget(new QWidget);
+  SetWidgetOf(*this, new QWidget);
   SetTabStop(true);
   SetColor(clWindow);
   FInsertFormat = DefaultFormat();
@@ -85,7 +87,10 @@ void TRichEdit::CopyToClipboard() {
   if (FSelLength <= 0) return;
   const AnsiString selection =
       FText.substr(static_cast<size_t>(FSelStart), static_cast<size_t>(FSelLength));
-  const TRichCharFormat& format = CharFormat(FSelStart);
+  TRichCharFormat format = CharFormat(FSelStart);
+  // Other programs get the face that the toolkit draws for the name ("Default" means nothing
+  // to them).
+  format.Name = DrawnFamilyName(format.Name);
   const CodePage& codePage = CodePage::System();
   std::vector<std::pair<std::string, std::string>> documents;
   for (const TRichTextMimeType& type : RichTextMimeTypes()) {
@@ -146,7 +151,7 @@ TFontStyles TTextAttributes::Style() const {
 
 void TTextAttributes::SetName(const AnsiString& name) {
   if (name.empty()) return;
-  const AnsiString face = name.substr(0, RichTextMaxFaceNameLength);
+  const AnsiString face = name.substr(0, MaxFaceNameLength);
   FEdit.ChangeSelection([&](TRichCharFormat& format) { format.Name = face; });
 }
 

@@ -48,8 +48,9 @@ class TRichEdit : public TWinControl {
   void SetSelLength(int length);
   TTextAttributes* SelAttributes() { return &FSelAttributes; }
 
-  // Puts the selection on the clipboard as RTF, HTML and plain text in one content; an
-  // empty selection leaves the clipboard as it is.
+  // Puts the selection on the clipboard as RTF, HTML and plain text in one content, naming
+  // the face by the family it is drawn in (DrawnFamilyName); an empty selection leaves the
+  // clipboard as it is.
   void CopyToClipboard();
 
   // The format of the character at `index`.

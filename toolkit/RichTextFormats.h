@@ -19,9 +19,8 @@
 // - CR, LF and the pair CR LF are each one line break;
 // - other codes below 32 are no text in RTF or HTML and are left out of them; the plain
 //   text keeps them, all but the zero byte, which would end the text for many readers;
-// - every other byte is the character that the code page gives it, the one the grid draws.
+// - every other byte is the character that the code page gives it.
 
-#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,10 +28,6 @@
 #include "toolkit/System.h"
 
 class CodePage;
-
-// The longest face name, in bytes, that the editor's character format holds; the editor
-// cuts longer names to this.
-inline constexpr std::size_t RichTextMaxFaceNameLength = 31;
 
 // The largest size written, in points: the largest that word processors take, and one whose
 // half-points and twentieths of a point fit the signed 16-bit values of RTF.

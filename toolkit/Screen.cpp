@@ -4,35 +4,42 @@
 #include <QLocale>
 #include <QString>
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
-#include "platform/CodePage.h"
 #include "platform/Fonts.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Graphics.h"
+#include "toolkit/private/QtBridge.h"
 
 namespace {
 
 TScreen TheScreen;
-
-QString Unicode(const AnsiString& text) {
-  return QString::fromStdString(CodePage::System().ToUtf8(text));
-}
 
 }  // namespace
 
 TScreen* const Screen = &TheScreen;
 
 const std::vector<AnsiString>& TScreen::Fonts() {
-  if (!FFonts) FFonts = SortedFontList(FontFamilyNames());
+  if (!FFonts) {
+    const std::vector<AnsiString> families = FontFamilyNames();
+    // Every character would show as a box, and nothing on screen would say why.
+    if (families.empty()) {
+      std::fprintf(stderr, "%s: the font system lists no fonts; no text can be drawn.\n",
+                   Application->Title().empty() ? "glyphane" : Application->Title().c_str());
+    }
+    FFonts = SortedFontList(families);
+  }
   return *FFonts;
 }
 
 std::vector<AnsiString> SortedFontList(const std::vector<AnsiString>& families) {
-  std::vector<AnsiString> names{"Default"};
-  std::vector<QString> texts{QStringLiteral("Default")};
+  std::vector<AnsiString> names{DefaultFontName};
+  std::vector<QString> texts{ToQString(DefaultFontName)};
   names.reserve(families.size() + 1);
   texts.reserve(families.size() + 1);
   for (const AnsiString& family : families) {
-    QString text = Unicode(family);
+    QString text = ToQString(family);
     if (text.compare(texts.back(), Qt::CaseInsensitive) == 0) continue;
     names.push_back(family);
     texts.push_back(std::move(text));

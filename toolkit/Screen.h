@@ -3,6 +3,7 @@
 // list of installed font families behind the family box.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "toolkit/System.h"
@@ -13,6 +14,9 @@ class TScreen : public TObject {
   // so that fonts installed while the program runs do not appear: SortedFontList of the
   // families that the platform reports.
   const std::vector<AnsiString>& Fonts();
+  // Puts a list in the platform's place: for tests of names that the platform never
+  // reports, such as one family twice.
+  void SetFonts(std::vector<AnsiString> fonts) { FFonts = std::move(fonts); }
 
  private:
   std::optional<std::vector<AnsiString>> FFonts;
@@ -21,8 +25,8 @@ class TScreen : public TObject {
 // The program's one screen object.
 extern TScreen* const Screen;
 
-// The font list made of the platform's families: "Default" first, then each family in the
-// order given, a name equal without regard to case to the one added just before it skipped;
-// then the whole list sorted without regard to case in the collation of the user's locale
-// (names that collate equal keep their order).
+// The font list made of the platform's families: "Default" (DefaultFontName) first, then
+// each family in the order given, a name equal without regard to case to the one added just
+// before it skipped; then the whole list sorted without regard to case in the collation of
+// the user's locale (names that collate equal keep their order).
 std::vector<AnsiString> SortedFontList(const std::vector<AnsiString>& families);

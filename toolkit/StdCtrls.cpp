@@ -1,12 +1,19 @@
 #include "toolkit/StdCtrls.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QValidator>
+#include <QWheelEvent>
+#include <optional>
 
 #include "platform/CodePage.h"
+#include "platform/Text.h"
 #include "toolkit/Forms.h"
+#include "toolkit/PropertyTable.h"
+#include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
 namespace {
@@ -24,49 +31,50 @@ class TCodePageValidator : public QValidator {
   }
 };
 
-AnsiString UpToNul(const AnsiString& text) { return text.substr(0, text.find('\0')); }
+QLineEdit* LineEditOf(const TEdit* edit) { return static_cast<QLineEdit*>(WidgetOf(edit)); }
 
 }  // namespace
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner), FEdit(new QLineEdit) {
-  FEdit->setValidator(new TCodePageValidator(FEdit));
-  FEdit->setFrame(true);
-  QObject::connect(FEdit, &QLineEdit::textChanged, [this] { Guarded([this] { Changed(); }); });
-  SetWidget(FEdit);
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* edit = new QLineEdit;
+  edit->setValidator(new TCodePageValidator(edit));
+  edit->setFrame(true);
+  QObject::connect(edit, &QLineEdit::textChanged, [this] { Guarded([this] { Changed(); }); });
+  SetWidgetOf(*this, edit);
   SetTabStop(true);
   SetColor(clWindow);
   SetWidth(121);
   SetHeight(21);
 }
 
-AnsiString TEdit::Text() const { return FromQString(FEdit->text()); }
+AnsiString TEdit::Text() const { return FromQString(LineEditOf(this)->text()); }
 
 void TEdit::SetText(const AnsiString& text) {
-  const QString wanted = ToQString(UpToNul(text));
-  if (wanted == FEdit->text()) return;
-  FEdit->setText(wanted);  // raises textChanged, and so OnChange, right here
+  QLineEdit* edit = LineEditOf(this);
+  const QString wanted = ToQString(UpToFirstNul(text));
+  if (wanted == edit->text()) return;
+  edit->setText(wanted);  // raises textChanged, and so OnChange, right here
 }
 
 void TEdit::SetMaxLength(int maxLength) {
   FMaxLength = maxLength;
-  FEdit->setMaxLength(maxLength > 0 ? maxLength : 32767);
+  LineEditOf(this)->setMaxLength(maxLength > 0 ? maxLength : 32767);
 }
 
 void TEdit::Changed() {
   if (FOnChange) FOnChange(this);
 }
 
+const TPropertyTable<TEdit>& TEdit::PublishedProperties() {
+  static const TPropertyTable<TEdit> table{{{"Text", Setter(&TEdit::SetText)},
+                                            {"MaxLength", Setter(&TEdit::SetMaxLength)},
+                                            {"OnChange", Event(&TEdit::SetOnChange)}}};
+  return table;
+}
+
 bool TEdit::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
-  if (name == "Text") {
-    SetText(value.AsString());
-  } else if (name == "MaxLength") {
-    SetMaxLength(value.AsInteger());
-  } else if (name == "OnChange") {
-    SetOnChange(reader.Method<TNotifyEvent>(value));
-  } else {
-    return TWinControl::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
 }
 
 // ---- TButton ----
@@ -74,7 +82,7 @@ bool TEdit::SetPublished(const AnsiString& name, const TPropertyValue& value, TF
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
   auto* button = new QPushButton;
   QObject::connect(button, &QPushButton::clicked, [this] { Guarded([this] { Click(); }); });
-  SetWidget(button);
+  SetWidgetOf(*this, button);
   SetTabStop(true);
   SetWidth(75);
   SetHeight(25);
@@ -82,12 +90,12 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
 
 void TButton::SetCaption(const AnsiString& caption) {
   FCaption = caption;
-  static_cast<QPushButton*>(Widget())->setText(ToQString(caption));
+  static_cast<QPushButton*>(WidgetOf(this))->setText(ToQString(caption));
 }
 
 void TButton::SetDefault(bool isDefault) {
   FDefault = isDefault;
-  auto* button = static_cast<QPushButton*>(Widget());
+  auto* button = static_cast<QPushButton*>(WidgetOf(this));
   button->setDefault(isDefault);
   button->setAutoDefault(isDefault);
 }
@@ -104,21 +112,140 @@ void TButton::Click() {
   }
 }
 
+const TPropertyTable<TButton>& TButton::PublishedProperties() {
+  static const TPropertyTable<TButton> table{{{"Caption", Setter(&TButton::SetCaption)},
+                                              {"Default", Setter(&TButton::SetDefault)},
+                                              {"ModalResult", Setter(&TButton::SetModalResult)}}};
+  return table;
+}
+
 bool TButton::SetPublished(const AnsiString& name, const TPropertyValue& value,
                            TFormReader& reader) {
-  if (name == "Caption") {
-    SetCaption(value.AsString());
-  } else if (name == "Default") {
-    SetDefault(value.AsBoolean());
-  } else if (name == "ModalResult") {
-    SetModalResult(value.AsInteger());
-  } else {
-    return TWinControl::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
 }
 
 // ---- TComboBox ----
+
+// The Qt box under TComboBox. Qt's own editable box completes the text while it is typed,
+// puts the entry that matches it in its place when the focus leaves or Enter is pressed, and
+// steps and opens its list from the entry it last selected. This one leaves the text as the
+// user typed it, and steps and opens from the entry that matches the text.
+class TComboBox::TComboWidget : public QComboBox {
+ public:
+  explicit TComboWidget(TComboBox& box) : FBox(box) {
+    setInsertPolicy(QComboBox::NoInsert);  // Enter neither adds the text nor picks an entry
+    connect(this, &QComboBox::activated, this, [this] { Picked(); });
+  }
+
+  // Qt makes a new line edit each time the box becomes editable.
+  void TakeLineEdit() {
+    QLineEdit* edit = lineEdit();
+    if (edit == nullptr) return;
+    setCompleter(nullptr);  // and Qt deletes its inline completer
+    // Qt's box answers the focus leaving and Enter by selecting the entry that matches the
+    // text, which puts the entry's spelling in its place and reports a pick.
+    disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    edit->setValidator(new TCodePageValidator(edit));
+    connect(edit, &QLineEdit::textEdited, this, [this] { Changed(); });
+  }
+
+  // Selects the entry (-1 for none) and raises nothing. The editable box then shows the
+  // entry's text, or keeps its own.
+  void Select(int index, bool keepText) {
+    const QSignalBlocker block(this);
+    const QString text = currentText();
+    setCurrentIndex(index);
+    if (!isEditable()) return;
+    const QString wanted = keepText ? text : itemText(index);
+    if (currentText() != wanted) setEditText(wanted);
+  }
+
+  void showPopup() override {
+    Select(MatchingIndex(), true);
+    FOpenedAt = Selection{currentIndex(), currentText()};
+    QComboBox::showPopup();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    FOpenedAt.reset();
+    int step = 0;
+    switch (event->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_PageUp:
+        step = -1;
+        break;
+      case Qt::Key_Down:
+      case Qt::Key_PageDown:
+        step = 1;
+        break;
+      default:
+        break;
+    }
+    // With Alt or Ctrl the keys are Qt's: Alt+Down opens the list.
+    if (step != 0 && (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == 0) {
+      event->accept();
+      Step(step);
+      return;
+    }
+    QComboBox::keyPressEvent(event);
+  }
+
+  void wheelEvent(QWheelEvent* event) override {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (!style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, &option, this)) {
+      QComboBox::wheelEvent(event);
+      return;
+    }
+    event->accept();
+    if (const int delta = event->angleDelta().y(); delta != 0) Step(delta > 0 ? -1 : 1);
+  }
+
+ private:
+  struct Selection {
+    int index;
+    QString text;
+    bool operator==(const Selection&) const = default;
+  };
+
+  int MatchingIndex() const {
+    const int selected = currentIndex();
+    if (selected >= 0 && itemText(selected).compare(currentText(), Qt::CaseInsensitive) == 0) {
+      return selected;
+    }
+    return FBox.Items()->IndexOf(FBox.Text());
+  }
+
+  void Step(int step) {
+    const int to = MatchingIndex() + step;
+    if (to < 0 || to >= count()) return;
+    Select(to, false);
+    if (QLineEdit* edit = lineEdit()) edit->selectAll();
+    Changed();
+  }
+
+  // An entry picked from the open list, or reached by Qt's own keys on the list box (which
+  // report only a move to another entry).
+  void Picked() {
+    const bool unchanged = FOpenedAt && *FOpenedAt == Selection{currentIndex(), currentText()};
+    FOpenedAt.reset();
+    if (!unchanged) Changed();
+  }
+
+  void Changed() {
+    Guarded([this] { FBox.UserChanged(); });
+  }
+
+  TComboBox& FBox;
+  // What the list opened at, until an entry is picked or the box takes a key.
+  std::optional<Selection> FOpenedAt;
+};
+
+TComboBox::TComboWidget* TComboBox::Combo() const {
+  return static_cast<TComboWidget*>(WidgetOf(this));
+}
 
 // The entries, kept in step with the widget's list without raising the box's OnChange.
 class TComboBox::TComboItems : public TStrings {
@@ -129,27 +256,29 @@ class TComboBox::TComboItems : public TStrings {
 
   void Insert(int index, const AnsiString& text) override {
     TStrings::Insert(index, text);
-    const QSignalBlocker block(FBox.FCombo);
-    const QString edit = FBox.FCombo->currentText();
-    const int selected = FBox.FCombo->currentIndex();
-    FBox.FCombo->insertItem(index, ToQString(text));
+    TComboWidget* combo = FBox.Combo();
+    const QSignalBlocker block(combo);
+    const QString edit = combo->currentText();
+    const int selected = combo->currentIndex();
+    combo->insertItem(index, ToQString(text));
     // Qt selects the first entry put into an empty list; the box selects nothing by itself.
-    if (selected == -1) FBox.FCombo->setCurrentIndex(-1);
-    if (FBox.FCombo->isEditable()) FBox.FCombo->setEditText(edit);
+    if (selected == -1) combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(edit);
   }
 
   void Delete(int index) override {
     TStrings::Delete(index);
-    const QSignalBlocker block(FBox.FCombo);
-    FBox.FCombo->removeItem(index);
+    const QSignalBlocker block(FBox.Combo());
+    FBox.Combo()->removeItem(index);
   }
 
   void Clear() override {
     TStrings::Clear();
-    const QSignalBlocker block(FBox.FCombo);
-    const QString edit = FBox.FCombo->currentText();
-    FBox.FCombo->clear();
-    if (FBox.FCombo->isEditable()) FBox.FCombo->setEditText(edit);
+    TComboWidget* combo = FBox.Combo();
+    const QSignalBlocker block(combo);
+    const QString edit = combo->currentText();
+    combo->clear();
+    if (combo->isEditable()) combo->setEditText(edit);
   }
 
  private:
@@ -157,11 +286,10 @@ class TComboBox::TComboItems : public TStrings {
 };
 
 TComboBox::TComboBox(TComponent* AOwner)
-    : TWinControl(AOwner), FCombo(new QComboBox), FItems(std::make_unique<TComboItems>(*this)) {
-  FCombo->setInsertPolicy(QComboBox::NoInsert);
-  FCombo->setMaxVisibleItems(20);
-  QObject::connect(FCombo, &QComboBox::activated, [this] { Guarded([this] { UserChanged(); }); });
-  SetWidget(FCombo);
+    : TWinControl(AOwner), FItems(std::make_unique<TComboItems>(*this)) {
+  auto* combo = new TComboWidget(*this);
+  combo->setMaxVisibleItems(20);
+  SetWidgetOf(*this, combo);
   SetTabStop(true);
   SetColor(clWindow);
   SetWidth(145);
@@ -177,29 +305,27 @@ TStrings* TComboBox::Items() { return FItems.get(); }
 void TComboBox::SetStyle(TComboBoxStyle style) {
   if (style == FStyle) return;
   FStyle = style;
-  const QSignalBlocker block(FCombo);
-  FCombo->setEditable(style == csDropDown);
-  if (QLineEdit* edit = FCombo->lineEdit()) {
-    edit->setValidator(new TCodePageValidator(edit));
-    QObject::connect(edit, &QLineEdit::textEdited, [this] { Guarded([this] { UserChanged(); }); });
-  }
+  TComboWidget* combo = Combo();
+  const QSignalBlocker block(combo);
+  combo->setEditable(style == csDropDown);
+  combo->TakeLineEdit();
 }
 
-int TComboBox::ItemIndex() const { return FCombo->currentIndex(); }
+int TComboBox::ItemIndex() const { return Combo()->currentIndex(); }
 
 void TComboBox::SetItemIndex(int index) {
-  const QSignalBlocker block(FCombo);
-  FCombo->setCurrentIndex(index >= 0 && index < FItems->Count() ? index : -1);
+  Combo()->Select(index >= 0 && index < FItems->Count() ? index : -1, false);
 }
 
-AnsiString TComboBox::Text() const { return FromQString(FCombo->currentText()); }
+AnsiString TComboBox::Text() const { return FromQString(Combo()->currentText()); }
 
 void TComboBox::SetText(const AnsiString& text) {
-  const QSignalBlocker block(FCombo);
-  if (FCombo->isEditable()) {
-    FCombo->setEditText(ToQString(UpToNul(text)));
+  TComboWidget* combo = Combo();
+  const QSignalBlocker block(combo);
+  if (combo->isEditable()) {
+    combo->setEditText(ToQString(UpToFirstNul(text)));
   } else {
-    FCombo->setCurrentIndex(FCombo->findText(ToQString(text), Qt::MatchFixedString));
+    combo->setCurrentIndex(combo->findText(ToQString(text), Qt::MatchFixedString));
   }
 }
 
@@ -207,23 +333,21 @@ void TComboBox::UserChanged() {
   if (FOnChange) FOnChange(this);
 }
 
+const TPropertyTable<TComboBox>& TComboBox::PublishedProperties() {
+  static const TPropertyTable<TComboBox> table{
+      {{"Style", Setter(&TComboBox::SetStyle, ComboBoxStyleNames)},
+       {"Text", Setter(&TComboBox::SetText)},
+       {"ItemIndex", Setter(&TComboBox::SetItemIndex)},
+       {"OnChange", Event(&TComboBox::SetOnChange)}},
+      {// The desktop's item height serves.
+       {"ItemHeight", TIgnoredKind::Integer}}};
+  return table;
+}
+
 bool TComboBox::SetPublished(const AnsiString& name, const TPropertyValue& value,
                              TFormReader& reader) {
-  if (name == "Style") {
-    SetStyle(value.AsEnum<TComboBoxStyle>(
-        {{"csDropDown", csDropDown}, {"csDropDownList", csDropDownList}}));
-  } else if (name == "Text") {
-    SetText(value.AsString());
-  } else if (name == "ItemHeight") {
-    value.AsInteger();  // the desktop's item height serves
-  } else if (name == "ItemIndex") {
-    SetItemIndex(value.AsInteger());
-  } else if (name == "OnChange") {
-    SetOnChange(reader.Method<TNotifyEvent>(value));
-  } else {
-    return TWinControl::SetPublished(name, value, reader);
-  }
-  return true;
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
 }
 
 TPersistent* TComboBox::PublishedObject(const AnsiString& name) {

@@ -1,10 +1,7 @@
 #pragma once
-// Standard controls: the one-line edit box and the push button.
+// Standard controls: the one-line edit box, the push button and the combo box.
 
 #include "toolkit/Controls.h"
-
-class QComboBox;
-class QLineEdit;
 
 class TEdit : public TWinControl {
  public:
@@ -27,9 +24,11 @@ class TEdit : public TWinControl {
                     TFormReader& reader) override;
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TEdit>& PublishedProperties();
+
   void Changed();
 
-  QLineEdit* FEdit;
   int FMaxLength = 0;
   TNotifyEvent FOnChange;
 };
@@ -54,17 +53,34 @@ class TButton : public TWinControl {
   void Click() override;
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TButton>& PublishedProperties();
+
   AnsiString FCaption;
   bool FDefault = false;
   int FModalResult = 0;
 };
 
 enum TComboBoxStyle { csDropDown, csDropDownList };
+inline constexpr TEnumName<TComboBoxStyle> ComboBoxStyleNames[] = {
+    {"csDropDown", csDropDown}, {"csDropDownList", csDropDownList}};
 
 // A list of entries with an edit text (csDropDown) or a choice among the entries only
-// (csDropDownList). Setting Text or ItemIndex from code, or clearing the list, raises no
-// OnChange; every change the user makes, picking an entry with the mouse or the keys or
-// editing the text, raises OnChange once, after the text has changed.
+// (csDropDownList).
+//
+// OnChange is raised once for each change the user makes, after the text has changed: each
+// edit of the text, and each pick from the list or move with the keys or the wheel that
+// changes the selected entry or the text. Setting Text or ItemIndex from code, changing the
+// list, the focus coming or going, Enter, and opening the list raise none. The editable box
+// completes nothing and corrects nothing: its text is what the user typed, until the user
+// picks or moves to an entry.
+//
+// The entry that matches the text is the selected entry if it equals the text without
+// regard to case, else the first entry that does. Up and Down (Page Up and Page Down alike)
+// and the wheel move the selection from it to its neighbour, whose text the box then shows;
+// from a text that matches no entry, Down moves to the first entry. Opening the list
+// selects the matching entry and shows the list at it, or at its first entry when none
+// matches, and leaves the text as it is.
 class TComboBox : public TWinControl {
  public:
   static const char* StaticClassName() { return "TComboBox"; }
@@ -90,10 +106,15 @@ class TComboBox : public TWinControl {
   TPersistent* PublishedObject(const AnsiString& name) override;
 
  private:
+  // The properties that SetPublished gives a description's values.
+  static const TPropertyTable<TComboBox>& PublishedProperties();
+
   class TComboItems;
+  class TComboWidget;
+  // The box's widget.
+  TComboWidget* Combo() const;
   void UserChanged();
 
-  QComboBox* FCombo;
   TComboBoxStyle FStyle = csDropDown;
   std::unique_ptr<TComboItems> FItems;
   TNotifyEvent FOnChange;

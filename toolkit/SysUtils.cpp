@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/FileNames.h"
 #include "platform/LocaleSettings.h"
 
 // ---------------------------------------------------------------------------------------
@@ -156,19 +158,22 @@ struct DecimalNumber {
   }
 };
 
-// The value to that many significant digits, rounded by the C library from its exact
-// binary value.
+// The value to that many significant digits, rounded from its exact binary value. to_chars
+// never consults the C library's locale, whose decimal comma Qt switches on at start.
 DecimalNumber ToDecimal(long double value, int precision) {
   DecimalNumber number;
   if (value == 0) return number;
   char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", precision - 1, std::fabs(value));
+  const auto written = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                     std::chars_format::scientific, precision - 1);
   // text is "d.ddde+XX" (no point when precision is 1)
-  const std::string_view view(text);
+  const std::string_view view(text, written.ptr);
   const size_t e = view.find('e');
   for (size_t i = 0; i < e; ++i)
     if (text[i] != '.') number.Digits += text[i];
-  number.Exponent = std::atoi(text + e + 1) + 1;
+  std::from_chars(view.data() + e + 1 + (view[e + 1] == '+'), view.data() + view.size(),
+                  number.Exponent);
+  ++number.Exponent;
   number.Negative = value < 0;
   number.DropTrailingZeros();
   return number;
@@ -472,8 +477,11 @@ AnsiString DateTimeToStr(TDateTime value) { return DateTimeToStr(value, FormatSe
 AnsiString DateTimeToStr(TDateTime value, const TFormatSettings& settings) {
   const DateTimeParts parts = Decode(value);
   AnsiString text = FormatDateTime(settings.ShortDateFormat, value, settings);
-  if (parts.Hour != 0 || parts.Minute != 0 || parts.Second != 0)
-    text += " " + FormatDateTime(settings.LongTimeFormat, value, settings);
+  if (parts.Hour != 0 || parts.Minute != 0 || parts.Second != 0) {
+    // Appended in two steps: GCC 12 warns falsely about the temporary of " " + text.
+    text += ' ';
+    text += FormatDateTime(settings.LongTimeFormat, value, settings);
+  }
   return text;
 }
 
@@ -504,7 +512,7 @@ AnsiString CurrentDirectory() {
     if (errno != ERANGE || buffer.size() >= 65536) return {};
     buffer.resize(buffer.size() * 2);
   }
-  return buffer.data();
+  return FileNameFromSystem(buffer.data());
 }
 
 // Local time in the packed form; 0 where the form cannot hold it.
@@ -568,7 +576,7 @@ AnsiString ExpandFileName(const AnsiString& fileName) {
 int FindFirst(const AnsiString& path, int attr, TSearchRec& searchRec) {
   if (!IsUsablePath(path)) return ENOENT;
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return errno != 0 ? errno : ENOENT;
+  if (stat(FileNameToSystem(path).c_str(), &status) != 0) return errno != 0 ? errno : ENOENT;
 
   const AnsiString name = LastComponent(path);
   int attributes = 0;
@@ -593,5 +601,6 @@ void FindClose(TSearchRec&) {
 
 bool FileExists(const AnsiString& fileName) {
   struct stat status {};
-  return IsUsablePath(fileName) && stat(fileName.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  return IsUsablePath(fileName) && stat(FileNameToSystem(fileName).c_str(), &status) == 0 &&
+         S_ISREG(status.st_mode);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The run-time library: conversions between numbers, dates and text, the user's format
-// settings, and the file functions. Text is code-page bytes; file names are passed to the
-// system as the bytes they are.
+// settings, and the file functions. Text is code-page bytes, file names included; they reach
+// the file system through the platform's one conversion of file names (FileNames.h).
 
 #include "toolkit/System.h"
 

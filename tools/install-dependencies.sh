@@ -4,6 +4,7 @@
 # install and stops.
 #   tools/install-dependencies.sh          what building and running needs
 #   tools/install-dependencies.sh --tests  that, and what the tests need as well
+#   tools/install-dependencies.sh --bench  that, and what the benchmarks' font sets need
 set -euo pipefail
 
 # xdg-utils is the desktop's opener, which the about box's web link goes to.
@@ -13,8 +14,13 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
 if [[ "${1:-}" == "--tests" ]]; then
   # Xvfb and xdotool drive the program from outside; locales-all gives the tests the
   # locales they format dates and numbers in; xclip reads the real clipboard; D-Bus and
-  # the accessibility bus carry what a screen reader hears.
-  packages+=(xvfb xauth xdotool x11-utils xclip locales-all dbus at-spi2-core)
+  # the accessibility bus carry what a screen reader hears; openbox frames the windows as a
+  # desktop's window manager does.
+  packages+=(xvfb xauth xdotool x11-utils xclip locales-all dbus at-spi2-core openbox)
+fi
+if [[ "${1:-}" == "--bench" ]]; then
+  # The benchmarks make many font families from DejaVu Sans under new names.
+  packages+=(xvfb xauth python3 python3-fonttools)
 fi
 
 missing=()

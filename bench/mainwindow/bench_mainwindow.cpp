@@ -1,10 +1,15 @@
 // Times the main window as a user meets it, each figure beside a yardstick from the same run,
 // a bare Qt window that paints a plain 16 x 16 grid (BareGrid):
 // - start-up: from starting a fresh process to the end of the first paint of the grid, by the
-//   program's own start-up (Initialize, Title, CreateForm, Run), against the bare window's
-//   start-up. Every run is a child process of this benchmark ("--startup glyphane" or
-//   "--startup bare"), the two kinds taking turns; the child stamps the monotonic clock, which
-//   all processes share, and the parent subtracts the moment it started the child;
+//   program's own start-up (Initialize, Title, CreateForm, Run), against the floor: the bare
+//   grid under a Qt tool bar holding a family list filled from Qt's font database and a size
+//   list, the least that a character chart with a family list does. Every run is a child
+//   process of this benchmark ("--startup glyphane" or "--startup floor"), the two kinds
+//   taking turns; the child stamps the monotonic clock, which all processes share, and the
+//   parent subtracts the moment it started the child;
+// - the first opening of the about box in a fresh process, once the main window has painted,
+//   to the end of the box's first paint, against the floor opening a Qt dialog of as many
+//   labels in the same sizes ("--about glyphane", "--about floor");
 // - a full repaint of the grid (Repaint) at 8 and at 72 points, against the bare window's
 //   repaint at the same size;
 // - one family change (ComboBox1Change: the new font and its size list) with the repaint,
@@ -14,9 +19,18 @@
 // Platform: the environment's; offscreen where there is no display.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -33,10 +47,12 @@
 #include "BareGrid.h"
 #include "main/Unit1.h"
 #include "platform/Process.h"
+#include "toolkit/private/ControlPrivate.h"
 
 namespace {
 
 constexpr int StartupRuns = 21;
+constexpr int AboutRuns = 11;
 constexpr int RepaintRuns = 100;
 constexpr int FamilyChangeRuns = 40;
 constexpr int WarmUpRuns = 5;
@@ -82,13 +98,42 @@ struct StartupMarks {
 
 // Stops the clock when the watched widget has painted for the first time: the paint event is
 // handed on from inside the filter, so that the time includes the painting itself.
+// With a follow-up, the clock runs it from the event loop instead of reporting.
 class FirstPaintClock : public QObject {
  public:
-  explicit FirstPaintClock(StartupMarks& marks) : FMarks(marks) {}
+  explicit FirstPaintClock(StartupMarks& marks, std::function<void()> then = {})
+      : FMarks(marks), FThen(std::move(then)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Paint || FPainting) return false;
+    FPainting = true;
+    QCoreApplication::sendEvent(watched, event);
+    FMarks.painted = Now();
+    if (!FThen) ReportAndExit(FMarks);
+    QTimer::singleShot(0, FThen);
+    return true;
+  }
+
+ private:
+  StartupMarks& FMarks;
+  std::function<void()> FThen;
+  bool FPainting = false;
+};
+
+// Stops the clock once the about box's window has shown and painted whole: its exposure is
+// handed on from inside the filter, and the window paints every widget in handling it.
+class AboutPaintClock : public QObject {
+ public:
+  explicit AboutPaintClock(StartupMarks& marks) : FMarks(marks) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (window == nullptr || event->type() != QEvent::Expose || FPainting ||
+        window->title() != QLatin1String("A Propos") || !window->isExposed()) {
+      return false;
+    }
     FPainting = true;
     QCoreApplication::sendEvent(watched, event);
     FMarks.painted = Now();
@@ -100,30 +145,96 @@ class FirstPaintClock : public QObject {
   bool FPainting = false;
 };
 
-// The program's start-up, as its entry has it.
-int StartGlyphane(StartupMarks& marks) {
+// The floor's about box: a Qt dialog of as many labels in the same sizes, a banner and a
+// button.
+void OpenFloorAbout(QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(QStringLiteral("A Propos"));
+  auto* layout = new QVBoxLayout(&dialog);
+  QPixmap banner(411, 77);
+  banner.fill(Qt::white);
+  auto* picture = new QLabel;
+  picture->setPixmap(banner);
+  layout->addWidget(picture);
+  // The sizes and weights of the box's fonts, in the families the font database has.
+  const std::pair<int, bool> fonts[] = {{48, true}, {19, true}, {13, false}, {12, false}};
+  for (int i = 0; i < 9; ++i) {
+    auto* label = new QLabel(QStringLiteral("Version 1.0 (Build 1.0.0.0) %1").arg(i));
+    QFont font = label->font();
+    font.setPixelSize(fonts[i % 4].first);
+    font.setBold(fonts[i % 4].second);
+    label->setFont(font);
+    layout->addWidget(label);
+  }
+  layout->addWidget(new QPushButton(QStringLiteral("OK")));
+  dialog.exec();
+}
+
+// The program's start-up, as its entry has it; `then` follows the first paint when given.
+int StartGlyphane(StartupMarks& marks, std::function<void()> then = {}) {
   Application->Initialize();
   Application->SetTitle("Glyphane");
   marks.application = Now();
   Application->CreateForm(Form1);
   marks.window = Now();
   if (Form1 == nullptr) return 1;
-  QWidget* viewport = Form1->StringGrid1->Widget()->findChild<QWidget*>("qt_scrollarea_viewport");
+  QWidget* viewport = WidgetOf(Form1->StringGrid1)->findChild<QWidget*>("qt_scrollarea_viewport");
   if (viewport == nullptr) return 1;
-  FirstPaintClock clock(marks);
+  FirstPaintClock clock(marks, std::move(then));
   viewport->installEventFilter(&clock);
   Application->Run();
   return 1;  // closed before it painted
 }
 
-int StartBare(StartupMarks& marks, int argc, char** argv) {
+// The about box opened by its tool button once the main window has painted; `application`
+// marks the click.
+int OpenGlyphaneAbout(StartupMarks& marks) {
+  AboutPaintClock clock(marks);
+  return StartGlyphane(marks, [&marks, &clock] {
+    QCoreApplication::instance()->installEventFilter(&clock);
+    marks.application = Now();
+    Form1->ToolButton4Click(nullptr);
+  });
+}
+
+// The floor's window: the bare grid under a tool bar of a family list and a size list.
+class FloorWindow : public QMainWindow {
+ public:
+  FloorWindow() {
+    setWindowTitle(QStringLiteral("Floor"));
+    QToolBar* bar = addToolBar(QStringLiteral("Font"));
+    auto* families = new QComboBox;
+    families->addItems(QFontDatabase::families());
+    auto* sizes = new QComboBox;
+    for (const int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) {
+      sizes->addItem(QString::number(size));
+    }
+    bar->addWidget(families);
+    bar->addWidget(sizes);
+    // The chart shows the list's first family, at the main window's size.
+    FGrid.SetGridFont(families->itemText(0), -TFont().Height());
+    setCentralWidget(&FGrid);
+  }
+  ~FloorWindow() override { takeCentralWidget(); }
+  BareGrid& Grid() { return FGrid; }
+
+ private:
+  BareGrid FGrid;
+};
+
+int StartFloor(StartupMarks& marks, int argc, char** argv, bool openAbout) {
   QApplication application(argc, argv);
   marks.application = Now();
-  BareGrid window;
-  MatchFont(window, TFont());
+  FloorWindow window;
   marks.window = Now();
-  FirstPaintClock clock(marks);
-  window.installEventFilter(&clock);
+  AboutPaintClock aboutClock(marks);
+  FirstPaintClock clock(marks, openAbout ? std::function<void()>([&] {
+                          QCoreApplication::instance()->installEventFilter(&aboutClock);
+                          marks.application = Now();
+                          OpenFloorAbout(&window);
+                        })
+                                         : std::function<void()>());
+  window.Grid().installEventFilter(&clock);
   window.show();
   QApplication::exec();
   return 1;
@@ -139,10 +250,10 @@ struct StartupTimes {
   double total = 0;
 };
 
-std::optional<StartupTimes> RunStartup(const char* kind) {
+std::optional<StartupTimes> RunStartup(const char* kind, const char* mode = "--startup") {
   QProcess child;
   child.setProgram(QFile::decodeName(ExecutablePath().c_str()));
-  child.setArguments({QStringLiteral("--startup"), QString::fromLatin1(kind)});
+  child.setArguments({QString::fromLatin1(mode), QString::fromLatin1(kind)});
   const long long started = Now();
   child.start();
   if (!child.waitForFinished(20000)) {
@@ -187,7 +298,7 @@ bool BenchStartup() {
     std::optional<StartupTimes> program;
     std::optional<StartupTimes> yardstick;
     if (run % 2 == 0) program = RunStartup("glyphane");
-    yardstick = RunStartup("bare");
+    yardstick = RunStartup("floor");
     if (run % 2 != 0) program = RunStartup("glyphane");
     if (!program || !yardstick) {
       std::fprintf(stderr, "a start-up child did not report its first paint\n");
@@ -203,13 +314,39 @@ bool BenchStartup() {
               StartupRuns);
   std::printf("  %-16s %8s %8s %8s %8s %9s\n", "", "to main", "app", "window", "paint", "total");
   PrintStartup("glyphane", program);
-  PrintStartup("bare Qt window", yardstick);
-  std::printf("  ratio %.2f x the bare window (goal: at most 1.10 x)\n",
+  PrintStartup("floor", yardstick);
+  std::printf("  ratio %.2f x the floor (goal: at most 1.10 x)\n",
               Ratio(program.total, yardstick.total));
   std::printf(
       "  to main: process start, loading and static set-up; app: the application object;\n"
-      "  window: the form with its contents (CreateForm) or the bare widget; paint: showing\n"
-      "  it to the end of the grid's first paint. Each column is a median of its own.\n");
+      "  window: the form with its contents (CreateForm) or the floor's window; paint:\n"
+      "  showing it to the end of the grid's first paint. Each column is a median of its own.\n");
+  return true;
+}
+
+// The first opening of the about box, in fresh processes taking turns with the floor's.
+bool BenchAboutOpening() {
+  std::vector<double> glyphane;
+  std::vector<double> floor;
+  for (int run = -1; run < AboutRuns; ++run) {
+    const std::optional<StartupTimes> program = RunStartup("glyphane", "--about");
+    const std::optional<StartupTimes> yardstick = RunStartup("floor", "--about");
+    if (!program || !yardstick) {
+      std::fprintf(stderr, "an about box child did not report the box's first paint\n");
+      return false;
+    }
+    if (run < 0) continue;
+    // The click is the application mark, the box's first paint the painted one.
+    glyphane.push_back(program->total - program->load - program->application);
+    floor.push_back(yardstick->total - yardstick->load - yardstick->application);
+  }
+  const double program = Median(glyphane);
+  const double yardstick = Median(floor);
+  std::printf(
+      "\nFirst opening of the about box, ms (click to the end of its first paint; fresh process\n"
+      "each, medians of %d)\n  glyphane %.1f   floor dialog %.1f   ratio %.2f x   (goal: under "
+      "50 ms)\n",
+      AboutRuns, program, yardstick, Ratio(program, yardstick));
   return true;
 }
 
@@ -342,7 +479,7 @@ bool BenchPainting() {
   Application->SetOnException(
       [](const Exception& error) { std::fprintf(stderr, "error: %s\n", error.Message().c_str()); });
   Application->CreateForm(Form1);
-  if (Form1 == nullptr || !ShowAndWait(Form1->Widget())) {
+  if (Form1 == nullptr || !ShowAndWait(WidgetOf(Form1))) {
     std::fprintf(stderr, "the main window did not show\n");
     return false;
   }
@@ -393,11 +530,15 @@ void ChoosePlatform() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--startup") == 0) {
+  if (argc == 3 &&
+      (std::strcmp(argv[1], "--startup") == 0 || std::strcmp(argv[1], "--about") == 0)) {
     StartupMarks marks;
     marks.main = Now();
-    if (std::strcmp(argv[2], "glyphane") == 0) return StartGlyphane(marks);
-    if (std::strcmp(argv[2], "bare") == 0) return StartBare(marks, argc, argv);
+    const bool about = std::strcmp(argv[1], "--about") == 0;
+    if (std::strcmp(argv[2], "glyphane") == 0) {
+      return about ? OpenGlyphaneAbout(marks) : StartGlyphane(marks);
+    }
+    if (std::strcmp(argv[2], "floor") == 0) return StartFloor(marks, argc, argv, about);
     return 2;
   }
 
@@ -410,6 +551,7 @@ int main(int argc, char** argv) {
               fonts);
   std::fflush(stdout);
   if (!BenchStartup()) return 1;
+  if (!BenchAboutOpening()) return 1;
   if (!BenchPainting()) return 1;
   std::printf("\nA frame is %.1f ms.\n", FrameMilliseconds);
   return 0;

@@ -3,15 +3,18 @@
 // only, values cut at 256 characters, the three ways the step ends, and the shortened path
 // with the date, time and size.
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
+#include "about/VersionQuery.h"
 #include "about/VersionStep.h"
 #include "platform/CodePage.h"
-#include "rtl/FileFixture.h"
-#include "rtl/FormatSettingsFixture.h"
+#include "tests/support/FileFixture.h"
+#include "tests/support/FormatSettingsFixture.h"
 #include "toolkit/Forms.h"
 
 namespace {
@@ -65,12 +68,59 @@ class TAboutLabelsFixture {
   std::vector<std::unique_ptr<TLabel>> FOwned;
 };
 
+quint16 U16(const char* at) { return quint16(uchar(at[0]) | uchar(at[1]) << 8); }
+
+// A copy of a fixture with the version node of that key changed by edit(node, room), room
+// being the bytes from the node to the end of the file. Empty when the fixture has no such
+// node or edit refuses it.
+template <class Edit>
+QString EditedCopy(const QString& fixture, const QString& copy, const QString& key, Edit edit) {
+  QFile in(fixture);
+  if (!in.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = in.readAll();
+  const QByteArray utf16(reinterpret_cast<const char*>(key.utf16()), key.size() * 2 + 2);
+  const qsizetype keyAt = bytes.indexOf(utf16);
+  constexpr int header = 6;  // length, value length, type
+  if (keyAt < header || !edit(bytes.data() + keyAt - header, bytes.size() - keyAt + header))
+    return {};
+  QFile out(copy);
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return {};
+  return copy;
+}
+
+// A copy whose root block has no fixed information: the root's value length is 0 and its
+// children move up into the value's place, the root keeping its length.
+QString WithoutFixedInformation(const QString& fixture, const QString& copy) {
+  return EditedCopy(fixture, copy, "VS_VERSION_INFO", [](char* root, qsizetype room) {
+    const int length = U16(root);
+    constexpr int valueAt = 40;  // header, key and its terminator, aligned to four bytes
+    constexpr int fixedInfo = 52;
+    if (U16(root + 2) != fixedInfo || length > room) return false;
+    root[2] = root[3] = 0;
+    std::memmove(root + valueAt, root + valueAt + fixedInfo, length - valueAt - fixedInfo);
+    std::memset(root + length - fixedInfo, 0, fixedInfo);
+    return true;
+  });
+}
+
+// A copy whose translation table holds 2 bytes, less than one pair; the pair's other half
+// stays behind in the node.
+QString WithHalfATranslationPair(const QString& fixture, const QString& copy) {
+  return EditedCopy(fixture, copy, "Translation", [](char* node, qsizetype) {
+    if (U16(node + 2) != 4) return false;
+    node[2] = 2;
+    return true;
+  });
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(TVersionStepResult)
 
 class TVersionStepTest : public QObject {
   Q_OBJECT
+
+  QTemporaryDir FMadeFixtures;
 
  private slots:
   void initTestCase() {
@@ -84,16 +134,19 @@ class TVersionStepTest : public QObject {
     QTest::addColumn<TVersionStepResult>("result");
     QTest::addColumn<QStringList>("captions");  // Label1 to Label6, URLLink1, Label8, Label9
     const auto read = TVersionStepResult::StringsRead;
-    QTest::newRow("every key") << Fixture("every_key.o") << read
-                               << QStringList{"Atelier Prévert",
-                                              "Planche",
-                                              "Planche à caractères",
-                                              "Version 4.2 (Build 4.2.0.7)",
-                                              "© 2026 Atelier Prévert",
-                                              "Essai",
-                                              "www.prevert.example",
-                                              "planche.exe",
-                                              "Planche™"};
+    const QStringList everyKey = {"Société Exemple",
+                                  "Produit",
+                                  "Décrit le fichier",
+                                  "Version 2.5 (Build 2.5.0.17)",
+                                  "© 2026 Société Exemple",
+                                  "Un commentaire",
+                                  "www.exemple.example",
+                                  "produit.exe",
+                                  "Marque™"};
+    QTest::newRow("every key") << Fixture("every_key.o") << read << everyKey;
+    QTest::newRow("a root block without fixed information")
+        << WithoutFixedInformation(Fixture("every_key.o"), FMadeFixtures.filePath("bare_root.o"))
+        << read << everyKey;
     QTest::newRow("only FileVersion: the build with its blank")
         << Fixture("file_version_only.o") << read
         << QStringList{"", "", "", " (Build 3.1)", "", "", "", "", ""};
@@ -102,7 +155,7 @@ class TVersionStepTest : public QObject {
         << QStringList{"", "", "", "Version  (Build 1.2)", "", "", "", "", ""};
     QTest::newRow("the first translation only")
         << Fixture("two_translations.o") << read
-        << QStringList{"Company", "", "", "", "", "", "", "", ""};
+        << QStringList{"Company", "Product", "", "", "", "", "", "", ""};
     const QString sixteen = "0123456789abcdef";
     QTest::newRow("256 characters whole, 300 cut to 256")
         << Fixture("long_values.o") << read
@@ -125,6 +178,9 @@ class TVersionStepTest : public QObject {
     QTest::newRow("no file") << Fixture("missing.o") << TVersionStepResult::NoResource << empty;
     QTest::newRow("no translation table")
         << Fixture("no_translation.o") << TVersionStepResult::Unusable << empty;
+    QTest::newRow("half a translation pair")
+        << WithHalfATranslationPair(Fixture("every_key.o"), FMadeFixtures.filePath("half_pair.o"))
+        << TVersionStepResult::Unusable << empty;
   }
   void theStringsGoIntoTheirLabels() {
     QFETCH(QString, file);
@@ -134,6 +190,24 @@ class TVersionStepTest : public QObject {
     about.SetVersionCaptions("");
     QCOMPARE(ReadVersionStrings(Ansi(file), about.Labels()), result);
     QCOMPARE(about.VersionCaptions(), captions);
+  }
+
+  // Names are matched without regard to case, so only the path itself shows the digits.
+  void theSubBlockPathOfAKey_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("French, Western") << 0x040C << 0x04E4 << "\\StringFileInfo\\040C04E4\\Key";
+    QTest::newRow("leading zeros") << 0x0009 << 0x0000 << "\\StringFileInfo\\00090000\\Key";
+    QTest::newRow("every digit upper case")
+        << 0xABCD << 0xEFFF << "\\StringFileInfo\\ABCDEFFF\\Key";
+  }
+  void theSubBlockPathOfAKey() {
+    QFETCH(int, language);
+    QFETCH(int, codePage);
+    QFETCH(QString, path);
+    const TTranslation translation{std::uint16_t(language), std::uint16_t(codePage)};
+    QCOMPARE(QString::fromStdString(StringSubBlock(translation, "Key")), path);
   }
 
   // Captions that the step does not write stay as they were; the build is appended to

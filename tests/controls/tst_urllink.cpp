@@ -10,6 +10,7 @@
 
 #include "controls/URLLink.h"
 #include "platform/ShellExecute.h"
+#include "tests/support/WidgetNamed.h"
 #include "toolkit/Forms.h"
 
 namespace {
@@ -183,7 +184,7 @@ class TURLLinkTest : public QObject {
       link->SetOnClick([&form](TObject* sender) { form.URLLink1Click(sender); });
     }
     form.Show();
-    QTest::mouseClick(link->Widget(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(WidgetNamed("URLLink1"), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(form.Clicks, std::vector<TObject*>{link});
     QVERIFY(FOpened.empty());
     link->CMMouseEnter();
@@ -199,7 +200,7 @@ class TURLLinkTest : public QObject {
         "  end\n"
         "end\n");
     form.Show();
-    QTest::mouseClick(form.URLLink1->Widget(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(WidgetNamed("URLLink1"), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(FOpened, std::vector<std::string>{"http://link.example/"});
     QVERIFY(form.Clicks.empty());
   }

@@ -1,4 +1,4 @@
-#include "e2e/GridOnScreen.h"
+#include "tests/e2e/GridOnScreen.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "e2e/ProgramWindow.h"
+#include "tests/e2e/ProgramWindow.h"
 
 #include <QMap>
 #include <QProcessEnvironment>
@@ -40,7 +40,8 @@ TProgramWindow::~TProgramWindow() {
   }
 }
 
-bool TProgramWindow::Start(const QString& program, const QString& display, const QString& title) {
+bool TProgramWindow::Start(const QString& program, const QString& display, const QString& title,
+                           const QMap<QString, QString>& extraEnvironment) {
   if (!FRuntimeDir.isValid()) {
     FFailure = QStringLiteral("no temporary runtime directory");
     return false;
@@ -48,8 +49,13 @@ bool TProgramWindow::Start(const QString& program, const QString& display, const
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DISPLAY"), display);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  if (environment.value(QStringLiteral("LC_ALL")).isEmpty()) {
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  }
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntimeDir.path());
+  for (auto it = extraEnvironment.begin(); it != extraEnvironment.end(); ++it) {
+    environment.insert(it.key(), it.value());
+  }
   FProcess.setProcessEnvironment(environment);
   FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
   FProcess.start(program, {});
@@ -57,41 +63,73 @@ bool TProgramWindow::Start(const QString& program, const QString& display, const
     FFailure = QStringLiteral("the program did not start: ") + FProcess.errorString();
     return false;
   }
-  const QStringList search = {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                              QStringLiteral("--name"),
-                              QLatin1Char('^') + title + QLatin1Char('$')};
-  const bool shown = QTest::qWaitFor(
-      [&] {
-        QString found;
-        if (!Running() || !RunXdotool(search, &found)) return !Running();
-        FWindow = found.section(QLatin1Char('\n'), 0, 0).trimmed();
-        return !FWindow.isEmpty();
-      },
-      WindowTimeoutMs);
+  FWindow = WaitForWindow(title);
   if (!Running()) {
     FFailure =
         QStringLiteral("the program ended at start-up, exit code %1").arg(FProcess.exitCode());
     return false;
   }
-  if (!shown || FWindow.isEmpty()) {
+  if (FWindow.isEmpty()) {
     FFailure = QStringLiteral("no window titled \"%1\" showed").arg(title);
     return false;
   }
   return true;
 }
 
-QRect TProgramWindow::Geometry() const {
-  QString shell;
-  if (!RunXdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), FWindow},
-                  &shell)) {
+QString TProgramWindow::WaitForWindow(const QString& title) const {
+  const QStringList search = {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--name"),
+                              QLatin1Char('^') + title + QLatin1Char('$')};
+  QString window;
+  // Whether it came shows in the id, which stays empty otherwise.
+  (void)QTest::qWaitFor(
+      [&] {
+        QString found;
+        if (!Running() || !RunXdotool(search, &found)) return !Running();
+        window = found.section(QLatin1Char('\n'), 0, 0).trimmed();
+        return !window.isEmpty();
+      },
+      WindowTimeoutMs);
+  return window;
+}
+
+QString TProgramWindow::Property(const QString& window, const QString& property) const {
+  QString output;
+  if (!RunTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, property}, &output)) {
     return {};
   }
-  QMap<QString, int> values;
-  for (const QString& line : shell.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-    values.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+  const qsizetype equals = output.indexOf(QLatin1String(" = "));
+  if (equals < 0) return {};
+  QString value = output.mid(equals + 3).trimmed();
+  if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
+    value = value.mid(1, value.size() - 2);
   }
-  return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-               values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+  return value;
+}
+
+QRect TProgramWindow::FrameGeometry() const {
+  const QRect client = Geometry();
+  const QStringList extents = Property(FWindow, QStringLiteral("_NET_FRAME_EXTENTS"))
+                                  .split(QLatin1String(", "), Qt::SkipEmptyParts);
+  if (extents.size() != 4) return client;
+  return client.marginsAdded(
+      QMargins(extents[0].toInt(), extents[2].toInt(), extents[1].toInt(), extents[3].toInt()));
+}
+
+QRect TProgramWindow::Geometry() const { return GeometryOf(FWindow); }
+
+QRect TProgramWindow::GeometryOf(const QString& window) const {
+  // xwininfo, since xdotool adds the frame's offsets to a framed window's position.
+  QString info;
+  if (!RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}, &info)) return {};
+  QMap<QString, int> values;
+  for (const QString& line : info.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    values.insert(line.section(QLatin1Char(':'), 0, 0).trimmed(),
+                  line.section(QLatin1Char(':'), 1).trimmed().toInt());
+  }
+  return QRect(values.value(QStringLiteral("Absolute upper-left X")),
+               values.value(QStringLiteral("Absolute upper-left Y")),
+               values.value(QStringLiteral("Width")), values.value(QStringLiteral("Height")));
 }
 
 bool TProgramWindow::Focus() const { return RunXdotool({QStringLiteral("windowfocus"), FWindow}); }

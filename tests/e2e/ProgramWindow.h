@@ -3,6 +3,7 @@
 // shows it: found by its title, measured, and driven with keys, clicks and sizes through
 // xdotool, as a user would drive it. Every step is bounded in time.
 
+#include <QMap>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -18,17 +19,31 @@ class TProgramWindow {
   TProgramWindow& operator=(const TProgramWindow&) = delete;
   ~TProgramWindow();  // ends the program
 
-  // Starts the program without arguments on the display, in the code page 1252 locale with
-  // a private runtime directory, and waits for a shown window titled exactly `title`.
+  // Starts the program without arguments on the display, in the test's own locale (C.UTF-8
+  // where LC_ALL is not set) with a private runtime directory, and waits for a shown window
+  // titled exactly `title`. `environment` adds to or replaces the variables it starts with.
   // False, with the reason in Failure(), when it does not come.
-  bool Start(const QString& program, const QString& display, const QString& title);
+  bool Start(const QString& program, const QString& display, const QString& title,
+             const QMap<QString, QString>& environment = {});
 
   bool Running() const { return FProcess.state() == QProcess::Running; }
   const QString& Failure() const { return FFailure; }
 
-  // The window on the screen. With no window manager there is no frame: this is the
-  // client area. Empty when it cannot be read.
+  // The window's client area on the screen, inside the frame that a window manager adds.
+  // Empty when it cannot be read.
   QRect Geometry() const;
+
+  // A shown window of the display titled exactly `title`, once it comes within a few
+  // seconds: its X window id, or empty.
+  QString WaitForWindow(const QString& title) const;
+  // The client area of that window on the screen.
+  QRect GeometryOf(const QString& window) const;
+  // The text of an X property of the window as xprop prints it after "=", without quotes
+  // for a string; empty when the window has none.
+  QString Property(const QString& window, const QString& property) const;
+  // The main window's outer frame, as the window manager says it draws it around the
+  // client area (_NET_FRAME_EXTENTS); the client area where there is no window manager.
+  QRect FrameGeometry() const;
 
   // Gives the window the keyboard focus.
   bool Focus() const;

@@ -1,4 +1,4 @@
-#include "e2e/XvfbServer.h"
+#include "tests/e2e/XvfbServer.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -75,7 +76,11 @@ bool WaitForReady(int fd) {
 
 }  // namespace
 
-TXvfbServer::~TXvfbServer() { Stop(); }
+TXvfbServer::~TXvfbServer() {
+  Stop();
+  std::error_code ignored;
+  if (!FRuntimeDir.empty()) std::filesystem::remove_all(FRuntimeDir, ignored);
+}
 
 bool TXvfbServer::Start(int width, int height) {
   if (!ExecutableOnPath("Xvfb")) {
@@ -140,4 +145,21 @@ void TXvfbServer::Stop() {
   Terminate(FPid);
   FPid = -1;
   FDisplay.clear();
+}
+
+bool TXvfbServer::StartForTests(int width, int height) {
+  std::string runtimeDir =
+      (std::filesystem::temp_directory_path() / "glyphane-e2e-XXXXXX").string();
+  if (mkdtemp(runtimeDir.data()) != nullptr) {
+    FRuntimeDir = runtimeDir;
+    setenv("XDG_RUNTIME_DIR", FRuntimeDir.c_str(), 1);
+  }
+  const bool started = Start(width, height);
+  if (started) {
+    setenv("DISPLAY", FDisplay.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  } else {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  return started;
 }

@@ -20,6 +20,12 @@ class TXvfbServer {
   // server could be started.
   bool Start(int width, int height);
 
+  // For a test program's main(), before its application object connects: starts a server
+  // and points DISPLAY and Qt's platform at it, or Qt at the offscreen platform where no
+  // server starts (the tests then skip), and gives the programs a private runtime directory
+  // that goes with the object. True when the server runs.
+  bool StartForTests(int width, int height);
+
   // The display name for DISPLAY, ":90" for example; empty until started.
   const std::string& Display() const { return FDisplay; }
   const std::string& Failure() const { return FFailure; }
@@ -31,6 +37,7 @@ class TXvfbServer {
   void Stop();
 
   pid_t FPid = -1;
+  std::string FRuntimeDir;
   std::string FDisplay;
   std::string FFailure;
 };

@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMimeData>
 #include <QPalette>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,10 +19,10 @@
 #include <memory>
 #include <utility>
 
-#include "e2e/GridOnScreen.h"
-#include "e2e/ProgramWindow.h"
-#include "e2e/XvfbServer.h"
-#include "richtext/RtfReading.h"
+#include "tests/e2e/GridOnScreen.h"
+#include "tests/e2e/ProgramWindow.h"
+#include "tests/e2e/XvfbServer.h"
+#include "tests/support/RtfReading.h"
 
 namespace {
 
@@ -255,10 +255,35 @@ class TEndToEndTest : public QObject {
     QCOMPARE(TextCopiedBy([this] { return ClickToolButton(CopyCharButtonLeft); }), text);
   }
 
+  // The size box takes what is typed as it stands: nothing is completed from the list, and
+  // leaving it or pressing Enter applies the typed size, as the next "Copy Font" shows.
+  void aTypedSizeStaysAsTyped_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("backToTheSizeBox");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1 then Tab") << QStringList{"1", "Tab"} << QStringList{"shift+Tab"} << "1";
+    QTest::newRow("7 then Enter") << QStringList{"7", "Return"} << QStringList{} << "7";
+    QTest::newRow("3 then Enter") << QStringList{"3", "Return"} << QStringList{} << "3";
+  }
+  void aTypedSizeStaysAsTyped() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, backToTheSizeBox);
+    QFETCH(QString, text);
+    QVERIFY(FProgram->Keys(QStringList{"Tab", "Tab", "ctrl+a"} + keys));
+    QCOMPARE(TextCopiedByKeys(backToTheSizeBox + CopyTheBox), text);
+    QVERIFY(FProgram->Keys({"Tab", "A"}));
+    const QMimeData* copied = CopiedBy([this] { return ClickToolButton(CopyFontButtonLeft); });
+    QVERIFY2(copied != nullptr, "Copy Font put nothing on the clipboard");
+    const RtfReading rtf = ReadRtf(copied->data(QStringLiteral("text/rtf")).toStdString());
+    QVERIFY2(rtf.Error.isEmpty(), qPrintable(rtf.Error));
+    QCOMPARE(rtf.Property("fs"), 2 * text.toInt());  // half points
+  }
+
   void copyFontOffersRichText() {
     // Through the tool bar by Tab: the family list, where "D" picks "Default", which every
     // list holds and which sorts before the test fonts' other D families; the size box,
-    // where 36 replaces the size; the box, "A". Then Bold.
+    // where 36 replaces the size; the box, "A". Then Bold. "Default" is drawn in the
+    // desktop's general font, and the copy names that face.
     QVERIFY(FProgram->Keys({"Tab", "D", "Tab", "ctrl+a", "3", "6", "Tab", "A"}));
     QVERIFY(ClickToolButton(BoldButtonLeft));
     const QMimeData* copied = CopiedBy([this] { return ClickToolButton(CopyFontButtonLeft); });
@@ -276,7 +301,9 @@ class TEndToEndTest : public QObject {
     QVERIFY2(rtf.Error.isEmpty(), qPrintable(rtf.Error));
     QCOMPARE(rtf.Text, QStringLiteral("A"));
     QVERIFY(rtf.Fonts.count(rtf.Property("f")) == 1);
-    QCOMPARE(rtf.Fonts.at(rtf.Property("f")).Name, QStringLiteral("Default"));
+    const QString generalFace =
+        QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    QCOMPARE(rtf.Fonts.at(rtf.Property("f")).Name, generalFace);
     QCOMPARE(rtf.Property("fs"), 72);
     QCOMPARE(rtf.Property("b"), 1);
     QCOMPARE(rtf.Property("i"), 0);
@@ -288,7 +315,7 @@ class TEndToEndTest : public QObject {
     QTextCursor cursor(&html);
     cursor.setPosition(1);
     const QTextCharFormat format = cursor.charFormat();
-    QVERIFY(format.fontFamilies().toStringList().contains(QStringLiteral("Default")));
+    QCOMPARE(format.fontFamilies().toStringList().value(0), generalFace);
     QCOMPARE(format.fontPointSize(), 36.0);
     QCOMPARE(format.fontWeight(), int(QFont::Bold));
   }
@@ -298,15 +325,7 @@ class TEndToEndTest : public QObject {
 // tests are skipped, on the offscreen platform.
 int main(int argc, char** argv) {
   TXvfbServer server;
-  const bool started = server.Start(ScreenWidth, ScreenHeight);
-  if (started) {
-    qputenv("DISPLAY", server.Display().c_str());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-  } else {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  const QTemporaryDir runtimeDir;
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+  const bool started = server.StartForTests(ScreenWidth, ScreenHeight);
   QApplication application(argc, argv);
   TEndToEndTest test(started ? QString::fromStdString(server.Display()) : QString(),
                      QString::fromStdString(server.Failure()));

@@ -2,6 +2,7 @@
 // configuration: the family and size lists, typed sizes, the style buttons, the colour
 // swatches, and what "Copy Char" and "Copy Font" put on the clipboard.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -10,11 +11,13 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include "main/Unit1.h"
-#include "tests/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/RtfReading.h"
+#include "tests/support/WidgetNamed.h"
 #include "toolkit/Screen.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -36,8 +39,8 @@ std::vector<AnsiString> Concat(std::vector<AnsiString> a, const std::vector<Ansi
 
 // Answers the next colour dialog: confirms `color`, or cancels when there is none.
 void AnswerColorDialog(std::optional<QColor> color) {
-  QTimer::singleShot(0, [color] {
-    auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+  AnswerNextModal([color](QWidget* window) {
+    auto* dialog = qobject_cast<QColorDialog*>(window);
     QVERIFY(dialog != nullptr);
     if (color) {
       dialog->setCurrentColor(*color);
@@ -48,29 +51,69 @@ void AnswerColorDialog(std::optional<QColor> color) {
   });
 }
 
+// The RTF that "Copy Font" put on the clipboard, read back.
+RtfReading CopiedRtf() {
+  const QMimeData* content = QGuiApplication::clipboard()->mimeData();
+  return ReadRtf(content != nullptr ? content->data("text/rtf").toStdString() : std::string());
+}
+
 }  // namespace
 
 class TFontControlsTest : public QObject {
   Q_OBJECT
 
  private:
-  QComboBox* FamilyBox() { return static_cast<QComboBox*>(Form1->ComboBox1->Widget()); }
-  QComboBox* SizeBox() { return static_cast<QComboBox*>(Form1->ComboBox2->Widget()); }
+  QComboBox* FamilyBox() { return WidgetNamed<QComboBox>("ComboBox1"); }
+  QComboBox* SizeBox() { return WidgetNamed<QComboBox>("ComboBox2"); }
 
-  // Picks a family as the user does, from the list.
+  QString SizeText() { return QString::fromStdString(Form1->ComboBox2->Text()); }
+
+  // Picks an entry as the user does: the list opened, the entry made current, Enter.
+  static void PickFromList(QComboBox* box, int index) {
+    box->showPopup();
+    QVERIFY(box->view()->isVisible());
+    box->view()->setCurrentIndex(box->model()->index(index, 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QCOMPARE(box->currentIndex(), index);
+  }
+
   void PickFamily(const AnsiString& family) {
     const int index = Form1->ComboBox1->Items()->IndexOf(family);
     QVERIFY2(index >= 0, family.c_str());
-    FamilyBox()->setCurrentIndex(index);
-    emit FamilyBox()->activated(index);
+    PickFromList(FamilyBox(), index);
   }
 
+  // The keyboard focus in the size box of the active window, as a click in the box gives it.
+  void FocusSizeBox() {
+    WidgetNamed("Form1")->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(WidgetNamed("Form1")));
+    SizeBox()->setFocus(Qt::MouseFocusReason);
+    QVERIFY(SizeBox()->hasFocus());
+  }
+
+  // A key for the widget that has the keyboard focus, as the user presses it.
+  static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+  // Types into the size box as the user does: the focus in it, its text selected and
+  // deleted, then one key a character. After each key the box shows what has been typed.
   void TypeSize(const QString& text) {
-    QLineEdit* edit = SizeBox()->lineEdit();
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    TMainWindowFixture::Type(edit, text);
+    FocusSizeBox();
+    if (QTest::currentTestFailed()) return;
+    SizeBox()->lineEdit()->selectAll();
+    Key(Qt::Key_Delete);
+    QCOMPARE(SizeText(), QString());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      TMainWindowFixture::Type(QApplication::focusWidget(), text.mid(i, 1));
+      QCOMPARE(SizeText(), text.left(i + 1));
+    }
+  }
+
+  // Counts the size box's changes, each still applied.
+  void CountSizeChanges(int& changes) {
+    Form1->ComboBox2->SetOnChange([&changes](TObject* sender) {
+      ++changes;
+      Form1->ComboBox2Change(sender);
+    });
   }
 
   TMainWindowFixture FWindow;
@@ -106,12 +149,20 @@ class TFontControlsTest : public QObject {
     QTest::newRow("raster then outline")
         << "Glyphane Test Mixed" << Concat({"8", "10"}, StandardSizes);
     QTest::newRow("Default is no family") << "Default" << std::vector<AnsiString>{};
+    // Long names that share their first 31 characters are three families.
+    QTest::newRow("long name") << "Glyphane Test Family Named At Great Length"
+                               << std::vector<AnsiString>{"9"};
+    QTest::newRow("long name, Light")
+        << "Glyphane Test Family Named At Great Length Light" << std::vector<AnsiString>{"8"};
+    QTest::newRow("long name, Medium")
+        << "Glyphane Test Family Named At Great Length Medium" << std::vector<AnsiString>{"12"};
   }
   void eachFamilyGetsItsSizes() {
     QFETCH(QString, family);
     QFETCH(std::vector<AnsiString>, sizes);
     TypeSize("36");
     PickFamily(family.toStdString());
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(Form1->StringGrid1->Font()->Name(), family.toStdString());
     QCOMPARE(Entries(Form1->ComboBox2), sizes);
     // The size stays, whether or not the new list holds it.
@@ -119,28 +170,45 @@ class TFontControlsTest : public QObject {
     QCOMPARE(Form1->StringGrid1->Font()->Size(), 36);
   }
 
-  void typedSizesApplyAtOnce_data() {
+  // Each keystroke applies the text typed so far; the text stays as typed, nothing completes
+  // it, and leaving the box with Tab or pressing Enter changes neither the text nor the size.
+  void typedSizesApplyAtOnceAndStay_data() {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("leave");
     QTest::addColumn<int>("size");
-    QTest::newRow("leading space") << " 14" << 14;
-    QTest::newRow("plus") << "+14" << 14;
-    QTest::newRow("hexadecimal") << "$E" << 14;
-    QTest::newRow("trailing space") << "14 " << 12;
-    QTest::newRow("sign before $") << "-$E" << 12;
-    QTest::newRow("decimal point") << "12.5" << 12;
-    QTest::newRow("letters") << "abc" << 12;
-    QTest::newRow("zero, the default height") << "0" << 0;
-    QTest::newRow("negative, a cell height") << "-10" << -10;
-    QTest::newRow("largest") << "2147483647" << 2147483647;
-    QTest::newRow("smallest") << "-2147483648" << int(-2147483647 - 1);
-    QTest::newRow("beyond") << "2147483648" << 12;
+    const int tab = Qt::Key_Tab;
+    const int enter = Qt::Key_Return;
+    QTest::newRow("the start of 10, Tab") << "1" << tab << 1;
+    QTest::newRow("the start of 72, Enter") << "7" << enter << 7;
+    QTest::newRow("the start of 36, Tab") << "3" << tab << 3;
+    QTest::newRow("an entry, Enter") << "14" << enter << 14;
+    QTest::newRow("leading space") << " 14" << tab << 14;
+    QTest::newRow("plus") << "+14" << tab << 14;
+    QTest::newRow("hexadecimal") << "$E" << enter << 14;
+    QTest::newRow("trailing space") << "14 " << tab << 12;
+    QTest::newRow("sign before $") << "-$E" << tab << 12;
+    QTest::newRow("decimal point") << "12.5" << enter << 12;
+    QTest::newRow("letters") << "abc" << tab << 12;
+    QTest::newRow("zero, the default height") << "0" << tab << 0;
+    QTest::newRow("negative, a cell height") << "-10" << enter << -10;
+    QTest::newRow("largest") << "2147483647" << tab << 2147483647;
+    QTest::newRow("smallest") << "-2147483648" << enter << int(-2147483647 - 1);
+    QTest::newRow("beyond") << "2147483648" << tab << 12;
   }
-  void typedSizesApplyAtOnce() {
+  void typedSizesApplyAtOnceAndStay() {
     QFETCH(QString, typed);
+    QFETCH(int, leave);
     QFETCH(int, size);
+    int changes = 0;
+    CountSizeChanges(changes);
     TypeSize(typed);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(Form1->StringGrid1->Font()->Size(), size);
-    QCOMPARE(Form1->ComboBox2->Text(), typed.toStdString());
+    Key(Qt::Key(leave));
+    QCOMPARE(SizeText(), typed);
+    QCOMPARE(Form1->StringGrid1->Font()->Size(), size);
+    QCOMPARE(changes, 1 + typed.size());  // the deletion, then each character
+    if (leave == Qt::Key_Tab) QVERIFY(!SizeBox()->hasFocus());
     Form1->StringGrid1->Repaint();  // any size draws, bounded
   }
 
@@ -154,15 +222,59 @@ class TFontControlsTest : public QObject {
     QCOMPARE(sizes, (std::vector<int>{12, 1, 14}));  // emptied first, then "1", then "14"
   }
 
+  // Focus coming and going, and Enter, are no change of the size: the handler does not run.
+  void theSizeBoxLeftUneditedChangesNothing_data() {
+    QTest::addColumn<int>("leave");
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+  }
+  void theSizeBoxLeftUneditedChangesNothing() {
+    QFETCH(int, leave);
+    int changes = 0;
+    CountSizeChanges(changes);
+    FocusSizeBox();
+    if (QTest::currentTestFailed()) return;
+    Key(Qt::Key(leave));
+    QCOMPARE(changes, 0);
+    QCOMPARE(SizeText(), QString("8"));
+    QCOMPARE(Form1->StringGrid1->Font()->Height(), -11);
+  }
+
+  // Up and Down step through the size list from the entry the text names, each step a
+  // change of size; a key typed then replaces the entry's text.
+  void upAndDownStepThroughTheSizeList() {
+    TypeSize("10");
+    if (QTest::currentTestFailed()) return;
+    Key(Qt::Key_Down);
+    QCOMPARE(SizeText(), QString("11"));
+    QCOMPARE(Form1->StringGrid1->Font()->Size(), 11);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    QCOMPARE(SizeText(), QString("9"));
+    QCOMPARE(Form1->StringGrid1->Font()->Size(), 9);
+    TMainWindowFixture::Type(QApplication::focusWidget(), "4");
+    QCOMPARE(SizeText(), QString("4"));
+    QCOMPARE(Form1->StringGrid1->Font()->Size(), 4);
+  }
+
+  // The list opens at the typed size, and a size picked from it applies.
   void pickingASizeFromTheListAppliesIt() {
-    SizeBox()->setCurrentIndex(13);
-    emit SizeBox()->activated(13);
+    TypeSize("20");
+    if (QTest::currentTestFailed()) return;
+    SizeBox()->showPopup();
+    QCOMPARE(SizeBox()->view()->currentIndex().row(), 8);
+    QCOMPARE(SizeText(), QString("20"));
+    QTest::keyClick(SizeBox()->view(), Qt::Key_Escape);
+    QCOMPARE(Form1->StringGrid1->Font()->Size(), 20);
+    PickFromList(SizeBox(), 13);
+    QCOMPARE(SizeText(), QString("36"));
     QCOMPARE(Form1->StringGrid1->Font()->Size(), 36);
   }
 
   void styleButtonsToggleTheirOwnStyle() {
-    auto* bold = static_cast<QToolButton*>(Form1->BoldButton->Widget());
-    auto* italic = static_cast<QToolButton*>(Form1->ItalicButton->Widget());
+    auto* bold = WidgetNamed<QToolButton>("BoldButton");
+    auto* italic = WidgetNamed<QToolButton>("ItalicButton");
     QTest::mouseClick(bold, Qt::LeftButton);
     QTest::mouseClick(italic, Qt::LeftButton);
     TFontStyles style = Form1->StringGrid1->Font()->Style();
@@ -194,6 +306,17 @@ class TFontControlsTest : public QObject {
     AnswerColorDialog(std::nullopt);
     Form1->Panel2Click(Form1->Panel2);
     QCOMPARE(Form1->StringGrid1->Color(), clWhite);
+    QCOMPARE(Form1->Panel2->Color(), clWhite);
+
+    AnswerColorDialog(QColor(0x65, 0x43, 0x21));
+    Form1->Panel2Click(Form1->Panel2);
+    QCOMPARE(Form1->Panel2->Color(), RGB(0x65, 0x43, 0x21));
+    QCOMPARE(Form1->StringGrid1->Color(), RGB(0x65, 0x43, 0x21));
+    QCOMPARE(Form1->StringGrid1->Font()->Color(), RGB(0x12, 0x34, 0x56));  // the text's stays
+
+    AnswerColorDialog(std::nullopt);
+    Form1->Panel2Click(Form1->Panel2);
+    QCOMPARE(Form1->StringGrid1->Color(), RGB(0x65, 0x43, 0x21));
   }
 
   void copyCharPutsTheCurrentCharacter() {
@@ -204,6 +327,17 @@ class TFontControlsTest : public QObject {
     Form1->StringGrid1->SetRow(14);
     Form1->CopyCharButtonClick(Form1->CopyCharButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("é"));
+
+    // The box emptied by the user: the current cell is still copied.
+    QGuiApplication::clipboard()->setText("before");
+    auto* box = WidgetNamed<QLineEdit>("Edit1");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(Form1->Edit1->Text(), AnsiString());
+    QCOMPARE(Form1->StringGrid1->Col() + 16 * Form1->StringGrid1->Row(), 0xE9);
+    Form1->CopyCharButtonClick(Form1->CopyCharButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("é"));
   }
 
   void copyFontCarriesTheGridFont() {
@@ -211,26 +345,69 @@ class TFontControlsTest : public QObject {
     Form1->StringGrid1->SetRow(4);
     PickFamily("DejaVu Sans");
     TypeSize("36");
-    QTest::mouseClick(static_cast<QToolButton*>(Form1->BoldButton->Widget()), Qt::LeftButton);
+    if (QTest::currentTestFailed()) return;
+    AnswerColorDialog(QColor(0x20, 0xA0, 0x40));
+    Form1->Panel2Click(Form1->Panel2);
     Form1->CopyFontButtonClick(Form1->CopyFontButton);
 
     const QMimeData* content = QGuiApplication::clipboard()->mimeData();
     QVERIFY(content != nullptr);
     QCOMPARE(content->text(), QString("A"));
-    const QString rtf = QString::fromLatin1(content->data("text/rtf"));
-    QVERIFY(rtf.contains("DejaVu Sans;"));
-    QVERIFY(rtf.contains("\\fs72"));
-    QVERIFY(rtf.contains("\\b ") || rtf.contains("\\b\\"));
-    QVERIFY(rtf.contains("\\i0"));
-    QVERIFY(rtf.contains("\\colortbl;}"));  // the automatic colour: the text colour untouched
     QVERIFY(content->formats().contains("text/richtext"));
     QVERIFY(content->formats().contains("text/html"));
+    RtfReading rtf = CopiedRtf();
+    QCOMPARE(rtf.Error, QString());
+    QCOMPARE(rtf.Text, QString("A"));
+    QCOMPARE(rtf.Fonts.at(rtf.Property("f")).Name, QString("DejaVu Sans"));
+    QCOMPARE(rtf.Property("fs"), 72);
+    // The automatic colour, the text colour untouched; the background goes nowhere.
+    QCOMPARE(rtf.Colours.at(rtf.Property("cf")), std::optional<QColor>());
+    QCOMPARE(rtf.Colours.size(), std::size_t(1));
 
     AnswerColorDialog(QColor(0xC0, 0x10, 0x20));
     Form1->Panel1Click(Form1->Panel1);
     Form1->CopyFontButtonClick(Form1->CopyFontButton);
-    QVERIFY(QString::fromLatin1(QGuiApplication::clipboard()->mimeData()->data("text/rtf"))
-                .contains("\\red192\\green16\\blue32;"));
+    rtf = CopiedRtf();
+    QCOMPARE(rtf.Error, QString());
+    QCOMPARE(rtf.Colours.at(rtf.Property("cf")), std::optional<QColor>(QColor(0xC0, 0x10, 0x20)));
+  }
+
+  // Each style member of the grid font reaches the copy when it is on, and is explicitly
+  // off when it is not; strike-out is always off.
+  void copyFontCarriesEachStyleOnAndOff_data() {
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::newRow("none") << false << false << false;
+    QTest::newRow("bold") << true << false << false;
+    QTest::newRow("italic") << false << true << false;
+    QTest::newRow("underline") << false << false << true;
+    QTest::newRow("all three") << true << true << true;
+  }
+  void copyFontCarriesEachStyleOnAndOff() {
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    Form1->StringGrid1->SetCol(1);
+    Form1->StringGrid1->SetRow(4);
+    const std::pair<TToolButton*, bool> buttons[] = {{Form1->BoldButton, bold},
+                                                     {Form1->ItalicButton, italic},
+                                                     {Form1->UnderlineButton, underline}};
+    for (const auto& [button, down] : buttons) {
+      // Each button goes down once; those to end up off come up again.
+      auto* widget = WidgetNamed<QToolButton>(QString::fromStdString(button->Name()));
+      QTest::mouseClick(widget, Qt::LeftButton);
+      if (!down) QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    Form1->CopyFontButtonClick(Form1->CopyFontButton);
+
+    const RtfReading rtf = CopiedRtf();
+    QCOMPARE(rtf.Error, QString());
+    QCOMPARE(rtf.Text, QString("A"));
+    QCOMPARE(rtf.Property("b"), int(bold));
+    QCOMPARE(rtf.Property("i"), int(italic));
+    QCOMPARE(rtf.Property("ul"), int(underline));
+    QCOMPARE(rtf.Property("strike"), 0);
   }
 
   void copyFontWithAnEmptyBoxLeavesTheClipboard() {

@@ -1,8 +1,7 @@
 #pragma once
 // The grid as assistive technologies see it: a table of the grid's columns and rows whose
-// cells are named by their character and code ("A, chr(65)"; "space, chr(32)"; "chr(0)" for
-// a character that has no readable form), and whose one selected cell is the current cell,
-// focused while the grid has the keyboard focus.
+// cells are named as the grid's OnGetCellAccessibleName describes, and whose one selected
+// cell is the current cell, focused while the grid has the keyboard focus.
 
 class TStringGrid;
 

@@ -5,26 +5,57 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
+#include "toolkit/ExtCtrls.h"
 #include "toolkit/Graphics.h"
 
 struct TCanvasPainter {
   QPainter& painter;
 };
 
-struct TQtFont {
+// The desktop's font for a TFont, shared by the fonts that copy the same face.
+struct TDesktopFont {
+  TDesktopFont(const QFont& widgetFont, const QFont& alone);
+
   QFont font;                  // for widgets, which may fill in glyphs from other fonts
   QFont canvasFont;            // the same font alone, for the canvas
   QFontMetrics canvasMetrics;  // what the canvas measures with
   QString canvasKey;           // names the canvas font among kept text pictures
+
+  // The canvas font's measures, kept once asked for: a chart measures the same one-character
+  // texts at every paint, and Qt lays each one out anew.
+  int Width(const QString& text) const;
+  int Height() const;
+  int Ascent() const;
+
+ private:
+  // Widths of single characters: at most KeptWidths of them, 8 bytes each and the table's own
+  // share.
+  static constexpr std::size_t KeptWidths = 1024;
+  mutable std::unordered_map<char16_t, int> FWidths;
+  mutable int FHeight = -1;
+  mutable int FAscent = -1;
 };
+const TDesktopFont& DesktopFontOf(const TFont& font);
 
 struct TPictureData {
   QPixmap pixmap;
 };
+
+// The picture of a compiled-in resource file (.bmp, .ico, .png), or a null pixmap. An icon
+// gives its image closest to `iconSize` pixels. Bitmaps and icons are decoded by the
+// toolkit itself, without Qt's image plugins, which would cost the start-up their search.
+QPixmap ResourcePixmap(const std::string& resourcePath, int iconSize = 32);
+// The image of .ico file bytes closest to `size` pixels, or a null image.
+QImage IconFileImage(std::span<const unsigned char> bytes, int size);
 
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
@@ -37,7 +68,10 @@ const QFont& ToQFont(const TFont& font);
 const QFont& CanvasFont(const TFont& font);
 inline constexpr int MaxDrawnPixelSize = 1000;
 
-QString ToQString(const AnsiString& text);
+// The horizontal alignment of a caption.
+Qt::Alignment ToQtAlignment(TAlignment alignment);
+
+QString ToQString(std::string_view text);
 // Characters the code page cannot represent become '?'.
 AnsiString FromQString(const QString& text);
 

@@ -163,7 +163,7 @@ IndexedPicture applicationIcon16() {
 
 std::vector<ToolBarImage> toolBarImages() {
   std::vector<ToolBarImage> images;
-  images.push_back({"toolbar-0-bold.png", IndexedPicture::fromArt({
+  images.push_back({"toolbar-0-bold.ico", IndexedPicture::fromArt({
                                               "................",
                                               "................",
                                               "...kkkkkkkk.....",
@@ -181,7 +181,7 @@ std::vector<ToolBarImage> toolBarImages() {
                                               "................",
                                               "................",
                                           })});
-  images.push_back({"toolbar-1-italic.png", IndexedPicture::fromArt({
+  images.push_back({"toolbar-1-italic.ico", IndexedPicture::fromArt({
                                                 "................",
                                                 "................",
                                                 "........kkkkk...",
@@ -199,7 +199,7 @@ std::vector<ToolBarImage> toolBarImages() {
                                                 "................",
                                                 "................",
                                             })});
-  images.push_back({"toolbar-2-underline.png", IndexedPicture::fromArt({
+  images.push_back({"toolbar-2-underline.ico", IndexedPicture::fromArt({
                                                    "................",
                                                    "...kkkk..kkkk...",
                                                    "....kk....kk....",
@@ -217,7 +217,7 @@ std::vector<ToolBarImage> toolBarImages() {
                                                    "................",
                                                    "................",
                                                })});
-  images.push_back({"toolbar-3-copychar.png", twoPages(paletteIndex('n'), IndexedPicture::fromArt({
+  images.push_back({"toolbar-3-copychar.ico", twoPages(paletteIndex('n'), IndexedPicture::fromArt({
                                                                               "nnn...",
                                                                               "......",
                                                                               "nnnnnn",
@@ -226,7 +226,7 @@ std::vector<ToolBarImage> toolBarImages() {
                                                                               "......",
                                                                               "nnnnnn",
                                                                           }))});
-  images.push_back({"toolbar-4-about.png", IndexedPicture::fromArt({
+  images.push_back({"toolbar-4-about.ico", IndexedPicture::fromArt({
                                                ".......rr.......",
                                                "....rryyyyyr....",
                                                "...ryyyrrryyy...",
@@ -244,7 +244,7 @@ std::vector<ToolBarImage> toolBarImages() {
                                                "....rrrrrrry....",
                                                ".......rr.......",
                                            })});
-  images.push_back({"toolbar-5-copyfont.png", twoPages(paletteIndex('k'), IndexedPicture::fromArt({
+  images.push_back({"toolbar-5-copyfont.ico", twoPages(paletteIndex('k'), IndexedPicture::fromArt({
                                                                               "...ff.",
                                                                               "..f..f",
                                                                               "..f...",

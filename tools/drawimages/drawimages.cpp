@@ -2,7 +2,8 @@
 //
 //   drawimages <folder>      e.g.  build/tools/drawimages/drawimages resources/images
 //
-// writes Glyphane.ico, toolbar-<index>-<name>.png, banner.bmp and link.bmp into <folder>.
+// writes Glyphane.ico, toolbar-<index>-<name>.ico, banner.bmp and link.bmp into <folder>.
+// Every picture is in a bitmap format that the toolkit decodes itself.
 // A developer runs it by hand after changing a drawing and commits the pictures; the build
 // never runs it. No font or setting of the machine changes the pictures.
 
@@ -25,15 +26,6 @@ bool writeFile(const QDir& folder, const QString& name, const QByteArray& bytes)
   return true;
 }
 
-bool writePng(const QDir& folder, const QString& name, const QImage& image) {
-  const QString path = folder.filePath(name);
-  if (!image.save(path, "PNG")) {
-    std::fprintf(stderr, "drawimages: cannot write %s\n", qPrintable(path));
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,7 +40,7 @@ int main(int argc, char** argv) {
   }
   bool ok = writeFile(folder, "Glyphane.ico", icoFile({applicationIcon32(), applicationIcon16()}));
   for (const ToolBarImage& image : toolBarImages()) {
-    ok = writePng(folder, QString::fromStdString(image.fileName), image.picture.toImage()) && ok;
+    ok = writeFile(folder, QString::fromStdString(image.fileName), icoFile({image.picture})) && ok;
   }
   ok = writeFile(folder, "banner.bmp", bmpFile24(aboutBanner())) && ok;
   ok = writeFile(folder, "link.bmp", bmpFile4(linkIcon())) && ok;

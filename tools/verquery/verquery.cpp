@@ -8,41 +8,14 @@
 // read, 1 when it could not, 2 for a wrong command line.
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "about/FileFacts.h"
+#include "about/VersionQuery.h"
 #include "platform/VersionInfo.h"
 #include "platform/WinResources.h"
-
-namespace {
-
-struct Translation {
-  unsigned language;
-  unsigned codePage;
-};
-
-std::optional<Translation> FirstTranslation(const void* block) {
-  void* value = nullptr;
-  unsigned length = 0;
-  if (!VerQueryValueA(block, "\\VarFileInfo\\Translation", &value, &length) || length < 4)
-    return std::nullopt;
-  const auto* bytes = static_cast<const unsigned char*>(value);
-  return Translation{bytes[0] | unsigned(bytes[1]) << 8, bytes[2] | unsigned(bytes[3]) << 8};
-}
-
-// The value text: up to its first zero, and no longer than the length the query reports.
-std::optional<std::string> ValueText(const void* block, const std::string& subBlock) {
-  void* value = nullptr;
-  unsigned length = 0;
-  if (!VerQueryValueA(block, subBlock.c_str(), &value, &length) || length == 0) return std::nullopt;
-  const char* text = static_cast<const char*>(value);
-  return std::string(text, strnlen(text, length));
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -61,23 +34,20 @@ int main(int argc, char** argv) {
 
   // As the about box does: the block 10 bytes larger than the size, filled with the size.
   std::vector<unsigned char> block(size + 10);
-  void* unused = nullptr;
-  bool read = size > 0 && FillVersionBlock(resource, size, block.data()) &&
-              VerQueryValueA(block.data(), "\\", &unused, nullptr);
-  std::optional<Translation> translation;
-  if (read) translation = FirstTranslation(block.data());
+  bool read = size > 0 && FillVersionBlock(resource, size, block.data()) && HasRootBlock(block);
+  std::optional<TTranslation> translation;
+  if (read) translation = FirstTranslation(block);
   if (translation)
-    std::printf("translation %04X %04X\n", translation->language, translation->codePage);
+    std::printf("translation %04X %04X\n", unsigned(translation->Language),
+                unsigned(translation->CodePage));
   else
     std::printf("translation none\n");
 
   for (const char* key : VersionKeys) {
     std::optional<std::string> text;
-    if (translation) {
-      char table[10];
-      std::snprintf(table, sizeof table, "%04X%04X", translation->language, translation->codePage);
-      text = ValueText(block.data(), std::string("\\StringFileInfo\\") + table + "\\" + key);
-    }
+    // The whole value, where the about box cuts a long one: the tool shows what is there.
+    if (translation)
+      text = VersionValueText(block, StringSubBlock(*translation, key), std::string::npos);
     std::fputs(key, stdout);
     if (text) {
       std::fputs(" found ", stdout);

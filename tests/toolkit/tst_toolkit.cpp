@@ -1,0 +1,730 @@
+// What the form toolkit promises the units built on it: form descriptions override
+// constructors and name what they cannot read; errors reach the default handler with the
+// full-stop rule; the code page.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/WidgetNamed.h"
+
+#include "platform/CodePage.h"
+#include "toolkit/ComCtrls.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Grids.h"
+#include "toolkit/Labels.h"
+#include "toolkit/PropertyTable.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/private/ControlPrivate.h"
+#include "toolkit/private/QtBridge.h"
+
+namespace {
+
+// A component whose constructor installs values that a description may override.
+class TSample : public TComponent {
+ public:
+  static const char* StaticClassName() { return "TSample"; }
+  explicit TSample(TComponent* owner) : TComponent(owner) {}
+  AnsiString Caption = "from the constructor";
+  int Number = 7;
+  TNotifyEvent OnPing = [](TObject*) {};
+  bool SetPublished(const AnsiString& name, const TPropertyValue& value,
+                    TFormReader& reader) override {
+    return PublishedProperties().Set(*this, name, value, reader) ||
+           TComponent::SetPublished(name, value, reader);
+  }
+
+ private:
+  static const TPropertyTable<TSample>& PublishedProperties() {
+    static const TPropertyTable<TSample> table{
+        {{"Caption",
+          [](TSample& s, const TPropertyValue& v, TFormReader&) { s.Caption = v.AsString(); }},
+         {"Number",
+          [](TSample& s, const TPropertyValue& v, TFormReader&) { s.Number = v.AsInteger(); }},
+         {"OnPing", [](TSample& s, const TPropertyValue& v, TFormReader& reader) {
+            s.OnPing = reader.Method<TNotifyEvent>(v);
+          }}}};
+    return table;
+  }
+};
+
+class TSampleForm : public TForm {
+ public:
+  explicit TSampleForm(TComponent* owner) : TForm(owner) {
+    Published().Field("Sample1", Sample1);
+    Published().Method("Pinged", this, &TSampleForm::Pinged);
+  }
+  void Read(const std::string& text) { TFormReader::Read("Sample.dfm", text, this, Published()); }
+  void Pinged(TObject*) { ++Pings; }
+  TSample* Sample1 = nullptr;
+  int Pings = 0;
+};
+
+// A form of the toolkit's own controls, read from a description given in the test.
+class TControlsForm : public TForm {
+ public:
+  explicit TControlsForm(TComponent* owner) : TForm(owner) {
+    Published().Field("Box1", Box1);
+    Published().Field("Bar1", Bar1);
+    Published().Field("Grid1", Grid1);
+    Published().Field("Button1", Button1);
+  }
+  void Read(const std::string& body) {
+    TFormReader::Read("Controls.dfm", "object Form: TControlsForm\n" + body + "end\n", this,
+                      Published());
+  }
+  TComboBox* Box1 = nullptr;
+  TToolBar* Bar1 = nullptr;
+  TStringGrid* Grid1 = nullptr;
+  TToolButton* Button1 = nullptr;
+};
+
+// A panel and a label that their description gives an alignment, each 200 pixels wide, black
+// on white, with the caption "xx".
+class TAlignedForm : public TForm {
+ public:
+  explicit TAlignedForm(const std::string& alignment) : TForm(nullptr) {
+    Published().Field("Panel1", Panel1);
+    Published().Field("Label1", Label1);
+    // AutoSize goes first: a label that sized itself to its caption would keep that size.
+    const auto object = [&](const std::string& header, const std::string& first) {
+      return header + first +
+             "    Width = 200\n    Color = clWhite\n    Font.Color = clBlack\n"
+             "    Caption = 'xx'\n    Alignment = " +
+             alignment + "\n  end\n";
+    };
+    const std::string description =
+        "object Aligned: TForm\n" +
+        object("  object Panel1: TPanel\n", "    BevelOuter = bvNone\n") +
+        object("  object Label1: TLabel\n", "    AutoSize = False\n") + "end\n";
+    TFormReader::Read("Aligned.dfm", description, this, Published());
+  }
+  TPanel* Panel1 = nullptr;
+  TLabel* Label1 = nullptr;
+};
+
+// The room left of the first dark pixel and right of the last, in the picture of the control
+// named `name`.
+std::pair<int, int> MarginsOfInk(const QString& name) {
+  const QImage image = WidgetNamed(name)->grab().toImage();
+  int first = image.width();
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, image.width() - 1 - last};
+}
+
+// A combo box on a shown, active form, with an edit box to take the focus from it, and the
+// box's OnChange counted. Keys go where the keyboard focus is, as the user's do.
+class TBoxOnAForm {
+ public:
+  TBoxOnAForm() {
+    Form.SetName("BoxForm");
+    Box->SetName("Box1");
+    Other->SetName("Edit1");
+    Box->SetParent(&Form);
+    Other->SetParent(&Form);
+    Other->SetTop(40);
+    Box->SetOnChange([this](TObject*) { ++Changes; });
+  }
+
+  // Call with QVERIFY: false when the form cannot take the keyboard focus.
+  bool Show(const QStringList& entries) {
+    for (const QString& entry : entries) Box->Items()->Add(entry.toStdString());
+    Form.Show();
+    WidgetNamed("BoxForm")->activateWindow();
+    if (!QTest::qWaitForWindowActive(WidgetNamed("BoxForm"))) return false;
+    Widget()->setFocus(Qt::MouseFocusReason);
+    return Widget()->hasFocus();
+  }
+
+  QComboBox* Widget() const { return WidgetNamed<QComboBox>("Box1"); }
+  QString Text() const { return QString::fromStdString(Box->Text()); }
+  static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  static void Type(QChar ch) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+  }
+
+  TForm Form{nullptr};
+  TComboBox* Box = new TComboBox(&Form);
+  TEdit* Other = new TEdit(&Form);
+  int Changes = 0;
+};
+
+}  // namespace
+
+class TToolkitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Each class sets its own properties and passes the others to its base; a property that
+  // is read and ignored must still be of its kind.
+  void aClassSetsItsOwnAndItsBasesProperties() {
+    TControlsForm form(nullptr);
+    try {
+      form.Read(
+          "  ClientWidth = 300\n"
+          "  PixelsPerInch = 96\n"
+          "  object Box1: TComboBox\n"
+          "    Style = csDropDownList\n"
+          "    ItemHeight = 16\n"
+          "    TabStop = False\n"
+          "    Left = 5\n"
+          "    Align = alTop\n"
+          "  end\n"
+          "  object Bar1: TToolBar\n"
+          "    Flat = True\n"
+          "    EdgeBorders = []\n"
+          "  end\n"
+          "  object Grid1: TStringGrid\n"
+          "    Options = [goVertLine, goRowSelect]\n"
+          "  end\n");
+    } catch (const EReadError& error) {
+      QFAIL(error.Message().c_str());
+    }
+    QCOMPARE(form.ClientWidth(), 300);
+    QCOMPARE(form.Box1->Style(), csDropDownList);
+    QCOMPARE(form.Box1->TabStop(), false);
+    QCOMPARE(form.Box1->Align(), alTop);
+    QCOMPARE(form.Box1->Parent(), &form);
+    QCOMPARE(form.Grid1->Options(), TGridOptions(goVertLine | goRowSelect));
+  }
+
+  void wrongValuesAreNamed_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ignored, of the wrong kind")
+        << "  object Box1: TComboBox\n    ItemHeight = 'tall'\n  end\n"
+        << "Controls.dfm(3): ItemHeight: an integer was expected";
+    QTest::newRow("ignored set, of the wrong kind")
+        << "  object Bar1: TToolBar\n    EdgeBorders = 3\n  end\n"
+        << "Controls.dfm(3): EdgeBorders: a set was expected";
+    QTest::newRow("ignored boolean, not a boolean")
+        << "  object Bar1: TToolBar\n    Flat = Maybe\n  end\n"
+        << "Controls.dfm(3): Flat: unknown value 'Maybe'";
+    QTest::newRow("enumeration name") << "  object Box1: TComboBox\n    Align = alMiddle\n  end\n"
+                                      << "Controls.dfm(3): Align: unknown value 'alMiddle'";
+    QTest::newRow("set member") << "  object Grid1: TStringGrid\n    Options = [goNone]\n  end\n"
+                                << "Controls.dfm(3): Options: unknown set member 'goNone'";
+    QTest::newRow("another class's property")
+        << "  object Box1: TComboBox\n    ColCount = 3\n  end\n"
+        << "Controls.dfm(3): unknown property 'ColCount' of Box1";
+  }
+  void wrongValuesAreNamed() {
+    QFETCH(QString, body);
+    QFETCH(QString, message);
+    TControlsForm form(nullptr);
+    try {
+      form.Read(body.toStdString());
+      QFAIL("the description was read");
+    } catch (const EReadError& error) {
+      QCOMPARE(QString::fromStdString(error.Message()), message);
+    }
+  }
+
+  void initTestCase() { Application->Initialize(); }
+
+  void aDescriptionOverridesTheConstructor() {
+    TSampleForm form(nullptr);
+    form.Read(
+        "object Form: TSampleForm\n"
+        "  Caption = 'Sample'\n"
+        "  object Sample1: TSample\n"
+        "    Caption = 'caract'#232'res' +\n"
+        "      ' en ''fonte'''\n"
+        "    OnPing = Pinged\n"
+        "  end\n"
+        "end\n");
+    QVERIFY(form.Sample1 != nullptr);
+    QCOMPARE(form.Sample1->Caption, AnsiString("caract\xE8res en 'fonte'"));
+    QCOMPARE(form.Sample1->Number, 7);  // what the description leaves stays
+    QCOMPARE(form.Caption(), AnsiString("Sample"));
+    form.Sample1->OnPing(form.Sample1);
+    QCOMPARE(form.Pings, 1);
+    QCOMPARE(form.Sample1->Owner(), &form);
+  }
+
+  // A control's widget and a form's window carry the name that the description gives, and
+  // follow when it changes; a tool button whose style makes its widget anew keeps its name.
+  void widgetsCarryTheirControlsNames() {
+    TControlsForm form(nullptr);
+    form.Read(
+        "  object Box1: TComboBox\n  end\n"
+        "  object Bar1: TToolBar\n"
+        "    object Button1: TToolButton\n      Style = tbsSeparator\n    end\n"
+        "  end\n");
+    QCOMPARE(WidgetOf(form)->objectName(), QString("Form"));
+    QCOMPARE(WidgetOf(form.Box1)->objectName(), QString("Box1"));
+    QCOMPARE(WidgetOf(form.Button1)->objectName(), QString("Button1"));
+    form.Box1->SetName("Renamed1");
+    QCOMPARE(WidgetOf(form.Box1)->objectName(), QString("Renamed1"));
+  }
+
+  void loadErrorsNameDescriptionLineAndName_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown class") << "  object Sample1: TNoSuchClass\n  end\n"
+                                   << "Sample.dfm(2): unknown class 'TNoSuchClass' for Sample1";
+    QTest::newRow("unknown component") << "  object Other: TSample\n  end\n"
+                                       << "Sample.dfm(2): unknown component 'Other'";
+    QTest::newRow("unknown property") << "  object Sample1: TSample\n    Colour = 3\n  end\n"
+                                      << "Sample.dfm(3): unknown property 'Colour' of Sample1";
+    QTest::newRow("unknown method") << "  object Sample1: TSample\n    OnPing = Nowhere\n  end\n"
+                                    << "Sample.dfm(3): OnPing: unknown method 'Nowhere'";
+    QTest::newRow("wrong kind of value")
+        << "  object Sample1: TSample\n    Number = 'seven'\n  end\n"
+        << "Sample.dfm(3): Number: an integer was expected";
+    QTest::newRow("missing end") << "  object Sample1: TSample\n"
+                                 << "Sample.dfm(4): 'end' expected";
+  }
+  void loadErrorsNameDescriptionLineAndName() {
+    QFETCH(QString, body);
+    QFETCH(QString, message);
+    TSampleForm form(nullptr);
+    try {
+      form.Read("object Form: TSampleForm\n" + body.toStdString() + "end\n");
+      QFAIL("the description was read");
+    } catch (const EReadError& error) {
+      QCOMPARE(QString::fromStdString(error.Message()), message);
+    }
+  }
+
+  void theDefaultHandlerAddsAFullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Disk full"
+                            << "Disk full.";
+    QTest::newRow("digit") << "Error 5"
+                           << "Error 5.";
+    QTest::newRow("slash sorts after the stop") << "a/"
+                                                << "a/.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("hyphen sorts before") << "a-"
+                                         << "a-";
+    QTest::newRow("closing parenthesis") << "(x)"
+                                         << "(x)";
+    QTest::newRow("exclamation") << "Stop!"
+                                 << "Stop!";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("8-bit letter sorts after")
+        << QString::fromLatin1("caract\xE8") << QString::fromLatin1("caract\xE8.");
+  }
+  void theDefaultHandlerAddsAFullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromLatin1(TApplication::ExceptionText(message.toLatin1().toStdString())),
+             shown);
+  }
+
+  void errorsInHandlersReachTheApplicationAndStopThere() {
+    std::vector<AnsiString> reported;
+    Application->SetOnException([&](const Exception& e) { reported.push_back(e.Message()); });
+    TEdit edit(nullptr);
+    edit.SetOnChange([](TObject*) { throw Exception("bad change"); });
+    edit.SetText("x");  // the setter returns normally: the error went to the handler
+    QCOMPARE(edit.Text(), AnsiString("x"));
+    QCOMPARE(reported, std::vector<AnsiString>{"bad change"});
+    Application->SetOnException(nullptr);
+  }
+
+  void anEditBoxRaisesOnChangeOnlyForANewText() {
+    TEdit edit(nullptr);
+    int changes = 0;
+    AnsiString seen;
+    edit.SetOnChange([&](TObject*) {
+      ++changes;
+      seen = edit.Text();
+    });
+    edit.SetText("a");
+    QCOMPARE(changes, 1);
+    QCOMPARE(seen, AnsiString("a"));  // raised before the setter returned, with the new text
+    edit.SetText("a");
+    QCOMPARE(changes, 1);
+    edit.SetText(AnsiString(1, '\0'));  // the box cannot hold code 0: it empties
+    QCOMPARE(edit.Text(), AnsiString());
+    QCOMPARE(changes, 2);
+  }
+
+  void comboBoxesRaiseOnChangeOnlyForTheUser() {
+    TComboBox box(nullptr);
+    box.SetName("Box1");
+    int changes = 0;
+    AnsiString seen;
+    box.SetOnChange([&](TObject*) {
+      ++changes;
+      seen = box.Text();
+    });
+    box.Items()->Add("10");
+    box.Items()->Add("12");
+    box.Items()->Insert(2, "14");  // at the count: appended
+    box.Items()->Insert(0, "8");
+    QCOMPARE(box.Items()->Count(), 4);
+    QCOMPARE((*box.Items())[0], AnsiString("8"));
+    QCOMPARE((*box.Items())[3], AnsiString("14"));
+    QCOMPARE(box.ItemIndex(), -1);  // adding selects nothing
+    box.SetText("typed");
+    box.SetItemIndex(1);
+    QCOMPARE(box.Text(), AnsiString("10"));
+    box.SetText("typed");
+    box.SetItemIndex(1);  // already selected: the entry's text comes back all the same
+    QCOMPARE(box.Text(), AnsiString("10"));
+    box.SetText("typed");
+    box.Items()->Clear();  // the edit text survives
+    QCOMPARE(box.Text(), AnsiString("typed"));
+    box.SetText(AnsiString("ab\0c", 4));  // the text ends at its first zero character
+    QCOMPARE(box.Text(), AnsiString("ab"));
+    QCOMPARE(changes, 0);
+
+    box.Items()->Add("Arial");
+    auto* widget = WidgetNamed<QComboBox>("Box1");
+    widget->setCurrentIndex(0);
+    emit widget->activated(0);
+    QCOMPARE(changes, 1);
+    QCOMPARE(seen, AnsiString("Arial"));  // the text had already changed
+    QTest::keyClicks(widget->lineEdit(), "x");
+    QCOMPARE(changes, 2);
+    QCOMPARE(seen, AnsiString("Arialx"));
+    QCOMPARE(box.Items()->IndexOf("ARIAL"), 0);
+    QCOMPARE(box.Items()->IndexOf("Arial "), -1);
+  }
+
+  // What the user types stays as typed: no entry completes it while typing, or takes its
+  // place when the focus leaves or Enter is pressed; each keystroke is one change, and
+  // leaving or Enter is none.
+  void anEditableBoxKeepsWhatIsTyped_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("start");  // set by code
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("leave");
+    const QStringList sizes{"8", "10", "12", "72"};
+    QTest::newRow("the start of an entry, Tab") << sizes << ""
+                                                << "1" << int(Qt::Key_Tab);
+    QTest::newRow("the start of an entry, Enter") << sizes << ""
+                                                  << "7" << int(Qt::Key_Return);
+    QTest::newRow("an entry, Enter") << sizes << ""
+                                     << "10" << int(Qt::Key_Enter);
+    QTest::newRow("an entry in other letters, Tab") << QStringList{"Arial", "Courier"} << ""
+                                                    << "arial" << int(Qt::Key_Tab);
+    QTest::newRow("no edit, Tab") << sizes << "10"
+                                  << "" << int(Qt::Key_Tab);
+    QTest::newRow("no edit, Enter") << sizes << "10"
+                                    << "" << int(Qt::Key_Return);
+    QTest::newRow("no edit of an entry in other letters, Tab") << QStringList{"Arial"} << "ARIAL"
+                                                               << "" << int(Qt::Key_Tab);
+  }
+  void anEditableBoxKeepsWhatIsTyped() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, start);
+    QFETCH(QString, typed);
+    QFETCH(int, leave);
+    TBoxOnAForm on;
+    on.Box->SetText(start.toStdString());
+    QVERIFY(on.Show(entries));
+    on.Widget()->lineEdit()->end(false);
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+      on.Type(typed[i]);
+      QCOMPARE(on.Text(), start + typed.left(i + 1));
+      QCOMPARE(on.Changes, i + 1);
+    }
+    on.Key(Qt::Key(leave));
+    QCOMPARE(on.Text(), start + typed);
+    QCOMPARE(on.Changes, typed.size());
+  }
+
+  // Up and Down move the selection from the entry that matches the text to its neighbour,
+  // as a change of the user's; there is none past either end.
+  void upAndDownStepFromTheEntryThatMatchesTheText_data() {
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("selected");  // set by code before the text
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("texts");  // after each key
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<int>("index");  // selected at the end
+    const QStringList sizes{"8", "10", "12"};
+    const int up = Qt::Key_Up;
+    const int down = Qt::Key_Down;
+    QTest::newRow("Down") << true << sizes << -1 << "10" << QList{down} << QStringList{"12"} << 1
+                          << 2;
+    QTest::newRow("Up") << true << sizes << -1 << "10" << QList{up} << QStringList{"8"} << 1 << 0;
+    QTest::newRow("PageDown and PageUp")
+        << true << sizes << -1 << "10" << QList<int>{Qt::Key_PageDown, Qt::Key_PageUp}
+        << QStringList{"12", "10"} << 2 << 1;
+    QTest::newRow("no entry after the last")
+        << true << sizes << -1 << "12" << QList{down} << QStringList{"12"} << 0 << -1;
+    QTest::newRow("no entry before the first")
+        << true << sizes << -1 << "8" << QList{up} << QStringList{"8"} << 0 << -1;
+    QTest::newRow("no match: Down reaches the first")
+        << true << sizes << -1 << "1" << QList{down} << QStringList{"8"} << 1 << 0;
+    QTest::newRow("no match: Up goes nowhere")
+        << true << sizes << -1 << "1" << QList{up} << QStringList{"1"} << 0 << -1;
+    QTest::newRow("a match in other letters")
+        << true << QStringList{"Arial", "Courier", "Times"} << -1 << "courier" << QList{down}
+        << QStringList{"Times"} << 1 << 2;
+    QTest::newRow("not from the selected entry when the text is another's")
+        << true << sizes << 2 << "8" << QList{down} << QStringList{"10"} << 1 << 1;
+    QTest::newRow("twins: from the selected one")
+        << true << QStringList{"8", "10", "8", "9"} << -1 << "8" << QList{down, down, down}
+        << QStringList{"10", "8", "9"} << 3 << 3;
+    QTest::newRow("list box") << false << sizes << 1 << "" << QList{down, down, up}
+                              << QStringList{"12", "12", "10"} << 2 << 1;
+  }
+  void upAndDownStepFromTheEntryThatMatchesTheText() {
+    QFETCH(bool, editable);
+    QFETCH(QStringList, entries);
+    QFETCH(int, selected);
+    QFETCH(QString, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, texts);
+    QFETCH(int, changes);
+    QFETCH(int, index);
+    TBoxOnAForm on;
+    if (!editable) on.Box->SetStyle(csDropDownList);
+    QVERIFY(on.Show(entries));
+    on.Box->SetItemIndex(selected);
+    if (editable) on.Box->SetText(start.toStdString());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+      on.Key(Qt::Key(keys[i]));
+      QCOMPARE(on.Text(), texts[i]);
+    }
+    QCOMPARE(on.Changes, changes);
+    QCOMPARE(on.Box->ItemIndex(), index);
+  }
+
+  void theWheelStepsLikeTheKeys() {
+    TBoxOnAForm on;
+    QVERIFY(on.Show({"8", "10", "12"}));
+    on.Box->SetText("10");
+    const auto turn = [&](int delta) {
+      const QPoint at = on.Widget()->rect().center();
+      QWheelEvent wheel(at, on.Widget()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(on.Widget(), &wheel);
+    };
+    turn(-120);
+    QCOMPARE(on.Text(), QString("12"));
+    turn(120);
+    turn(120);
+    QCOMPARE(on.Text(), QString("8"));
+    QCOMPARE(on.Changes, 3);
+  }
+
+  // The list opens at the entry that matches the text, or at the first entry, and leaves the
+  // text as it is; picking that entry again is no change, picking another one is.
+  void theListOpensAtTheEntryThatMatchesTheText() {
+    TBoxOnAForm on;
+    QVERIFY(on.Show({"Arial", "Courier", "Times"}));
+    on.Box->SetItemIndex(2);
+    on.Box->SetText("courier");
+    QComboBox* widget = on.Widget();
+    widget->showPopup();
+    QVERIFY(widget->view()->isVisible());
+    QCOMPARE(widget->view()->currentIndex().row(), 1);
+    QCOMPARE(on.Text(), QString("courier"));
+    QTest::keyClick(widget->view(), Qt::Key_Return);
+    QVERIFY(!widget->view()->isVisible());
+    QCOMPARE(on.Text(), QString("Courier"));  // picked: the entry's own letters
+    QCOMPARE(on.Changes, 1);
+
+    widget->showPopup();
+    QTest::keyClick(widget->view(), Qt::Key_Return);
+    QCOMPARE(on.Changes, 1);  // the same entry again
+
+    on.Box->SetText("nothing like it");
+    widget->showPopup();
+    QCOMPARE(widget->view()->currentIndex().row(), 0);
+    QCOMPARE(on.Text(), QString("nothing like it"));
+    QTest::keyClick(widget->view(), Qt::Key_Escape);
+    QCOMPARE(on.Changes, 1);
+
+    widget->showPopup();
+    QTest::keyClick(widget->view(), Qt::Key_Down);
+    QTest::keyClick(widget->view(), Qt::Key_Return);
+    QCOMPARE(on.Text(), QString("Courier"));
+    QCOMPARE(on.Changes, 2);
+  }
+
+  // A list box reports a pick from its list, or a move with its keys, only when the
+  // selection moves to another entry.
+  void aListBoxReportsOnlyAMoveToAnotherEntry() {
+    TBoxOnAForm on;
+    on.Box->SetStyle(csDropDownList);
+    QVERIFY(on.Show({"Arial", "Courier", "Times"}));
+    on.Box->SetItemIndex(1);
+    QComboBox* widget = on.Widget();
+    widget->showPopup();
+    QTest::keyClick(widget->view(), Qt::Key_Return);
+    QCOMPARE(on.Changes, 0);
+
+    // What the list opened at no longer counts once it has closed.
+    widget->showPopup();
+    QTest::keyClick(widget->view(), Qt::Key_Escape);
+    on.Box->SetItemIndex(0);
+    on.Type('C');
+    QCOMPARE(on.Text(), QString("Courier"));
+    QCOMPARE(on.Changes, 1);
+
+    widget->showPopup();
+    QTest::keyClick(widget->view(), Qt::Key_Down);
+    QTest::keyClick(widget->view(), Qt::Key_Return);
+    QCOMPARE(on.Text(), QString("Times"));
+    QCOMPARE(on.Changes, 2);
+  }
+
+  void aListBoxShowsOnlyItsEntries() {
+    TComboBox box(nullptr);
+    box.SetStyle(csDropDownList);
+    box.Items()->Add("Default");
+    box.Items()->Add("DejaVu Sans");
+    QCOMPARE(box.Text(), AnsiString());
+    box.SetItemIndex(1);
+    QCOMPARE(box.Text(), AnsiString("DejaVu Sans"));
+    box.SetItemIndex(-1);
+    QCOMPARE(box.Text(), AnsiString());
+  }
+
+  void fontsHoldNameSizeAndHeight() {
+    TFont font;
+    QCOMPARE(font.Name(), AnsiString("MS Sans Serif"));
+    QCOMPARE(font.Size(), 8);
+    QCOMPARE(font.Height(), -11);
+    int changes = 0;
+    font.SetOnChange([&] { ++changes; });
+    font.SetName(AnsiString(300, 'x'));
+    QCOMPARE(font.Name(), AnsiString(255, 'x'));
+    font.SetName("");
+    QCOMPARE(font.Name(), AnsiString(255, 'x'));
+    font.SetSize(8);
+    QCOMPARE(changes, 1);  // the same size changes nothing
+    font.SetSize(36);
+    QCOMPARE(font.Height(), -48);
+    font.SetHeight(-11);
+    QCOMPARE(font.Size(), 8);
+    font.SetHeight(13);  // a cell height
+    QCOMPARE(font.Size(), -10);
+    // Sizes beyond what a height can hold stay as set; drawing bounds them.
+    for (const int size : {2147483647, int(-2147483647 - 1), 0}) {
+      font.SetSize(size);
+      QCOMPARE(font.Size(), size);
+      const QFont drawn = ToQFont(font);
+      QVERIFY(drawn.pixelSize() >= 1 && drawn.pixelSize() <= MaxDrawnPixelSize);
+    }
+  }
+
+  // Panels and labels place their caption as the alignment that their description names.
+  void captionsFollowTheirAlignment_data() {
+    QTest::addColumn<QString>("alignment");
+    QTest::newRow("left") << "taLeftJustify";
+    QTest::newRow("right") << "taRightJustify";
+    QTest::newRow("centre") << "taCenter";
+  }
+  void captionsFollowTheirAlignment() {
+    QFETCH(QString, alignment);
+    TAlignedForm form(alignment.toStdString());
+    for (TControl* control : std::initializer_list<TControl*>{form.Panel1, form.Label1}) {
+      const auto [left, right] = MarginsOfInk(QString::fromStdString(control->Name()));
+      QVERIFY2(right >= 0 && left < 200, "the caption shows");
+      if (alignment == "taLeftJustify") {
+        QVERIFY2(left <= 2 && right > 100, qPrintable(QString("%1, %2").arg(left).arg(right)));
+      } else if (alignment == "taRightJustify") {
+        QVERIFY2(right <= 2 && left > 100, qPrintable(QString("%1, %2").arg(left).arg(right)));
+      } else {
+        QVERIFY2(std::abs(left - right) <= 2, qPrintable(QString("%1, %2").arg(left).arg(right)));
+      }
+    }
+  }
+
+  void theColourDialogKeepsCustomColoursOnlyWhenConfirmed() {
+    TColorDialog dialog(nullptr);
+    dialog.SetColor(clWindow);
+    AnswerNextModal([](QWidget* window) {
+      auto* qt = qobject_cast<QColorDialog*>(window);
+      QVERIFY(qt != nullptr);
+      QCOMPARE(qt->currentColor(), ToQColor(clWindow));  // a system colour at its value
+      QColorDialog::setCustomColor(0, QColor(1, 2, 3));
+      qt->setCurrentColor(QColor(10, 20, 30));
+      qt->accept();
+    });
+    QVERIFY(dialog.Execute());
+    QCOMPARE(dialog.Color(), RGB(10, 20, 30));
+
+    AnswerNextModal([](QWidget* window) {
+      auto* qt = qobject_cast<QColorDialog*>(window);
+      QVERIFY(qt != nullptr);
+      QCOMPARE(QColorDialog::customColor(0), QColor(1, 2, 3));
+      QColorDialog::setCustomColor(0, QColor(7, 7, 7));
+      qt->setCurrentColor(QColor(90, 90, 90));
+      qt->reject();
+    });
+    QVERIFY(!dialog.Execute());
+    QCOMPARE(dialog.Color(), RGB(10, 20, 30));
+
+    AnswerNextModal([](QWidget*) { QCOMPARE(QColorDialog::customColor(0), QColor(1, 2, 3)); });
+    QVERIFY(!dialog.Execute());  // closed by the answer: cancelled
+  }
+
+  void theCodePageFollowsTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("codePage");
+    QTest::newRow("French") << "fr_FR.UTF-8" << 1252;
+    QTest::newRow("C") << "C.UTF-8" << 1252;
+    QTest::newRow("none") << "" << 1252;
+    QTest::newRow("Polish") << "pl_PL.UTF-8" << 1250;
+    QTest::newRow("Russian") << "ru_RU" << 1251;
+    QTest::newRow("Serbian Latin") << "sr_RS@latin" << 1250;
+    QTest::newRow("Serbian") << "sr_RS@cyrillic" << 1251;
+    QTest::newRow("Greek") << "el_GR.UTF-8" << 1253;
+    QTest::newRow("Turkish") << "tr_TR.UTF-8" << 1254;
+    QTest::newRow("Hebrew") << "he_IL.UTF-8" << 1255;
+    QTest::newRow("Arabic") << "ar_EG.UTF-8" << 1256;
+    QTest::newRow("Lithuanian") << "lt_LT.UTF-8" << 1257;
+    QTest::newRow("Vietnamese") << "vi_VN" << 1258;
+    QTest::newRow("Thai") << "th_TH.UTF-8" << 874;
+    QTest::newRow("Japanese") << "ja_JP.UTF-8" << 932;
+    QTest::newRow("Chinese") << "zh_CN.UTF-8" << 936;
+    QTest::newRow("Chinese, Taiwan") << "zh_TW.UTF-8" << 950;
+    QTest::newRow("Korean") << "ko_KR.UTF-8" << 949;
+  }
+  void theCodePageFollowsTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(int, codePage);
+    QCOMPARE(CodePage::NumberForLocale(locale.toStdString()), codePage);
+  }
+
+  void theCodePageTablesGoBothWays() {
+    const CodePage western = CodePage::ForNumber(1252);
+    QCOMPARE(western.ToUnicode(0x80), U'€');
+    QCOMPARE(western.ToUnicode(233), U'é');
+    QCOMPARE(western.ToUnicode(0x81), char32_t(0x81));  // no character: the code itself
+    QCOMPARE(western.FromUnicode(U'€'), std::optional<unsigned char>(0x80));
+    QCOMPARE(western.FromUnicode(U'Ж'), std::optional<unsigned char>());
+    const CodePage cyrillic = CodePage::ForNumber(1251);
+    QCOMPARE(cyrillic.FromUnicode(U'Ж'), std::optional<unsigned char>(0xC6));
+    QCOMPARE(cyrillic.ToUtf8("\xC6"), std::string("Ж"));
+    QCOMPARE(western.FromUtf8("caractères Ж"), std::string("caract\xE8res ?"));
+    for (int byte = 0; byte < 256; ++byte) {
+      const auto back = western.FromUnicode(western.ToUnicode(static_cast<unsigned char>(byte)));
+      QCOMPARE(back, std::optional<unsigned char>(static_cast<unsigned char>(byte)));
+    }
+  }
+};
+
+QTEST_MAIN(TToolkitTest)
+#include "tst_toolkit.moc"

@@ -1,1 +1,0 @@
-#include "toolkit/System.h"

@@ -1,0 +1,40 @@
+#pragma once
+// A control's implementation: the Qt widget that shows it. The toolkit's sources reach a
+// control's widget through here, never through the control's public class.
+
+#include <QWidget>
+
+#include "toolkit/Controls.h"
+
+class TControlPrivate {
+ public:
+  explicit TControlPrivate(TControl& control) : FControl(control) {}
+
+  static TControlPrivate& Of(const TControl& control) { return *control.d; }
+
+  QWidget* Widget() const { return FWidget; }
+  // Makes `widget` the control's widget, in the control's place, with its geometry and font.
+  // Set once by each control's constructor (a tool button makes its widget anew when its
+  // style changes).
+  void SetWidget(QWidget* widget);
+  // The widget carries the control's name as its object name, so that the widget tree names
+  // each control as its form does.
+  void ShowName();
+
+ private:
+  friend class TControl;
+  friend class TWinControl;
+  friend class TControlEvents;
+
+  TControl& FControl;
+  QWidget* FWidget = nullptr;
+};
+
+// The widget that shows `control`, or nullptr when it has none.
+inline QWidget* WidgetOf(const TControl& control) { return TControlPrivate::Of(control).Widget(); }
+inline QWidget* WidgetOf(const TControl* control) { return WidgetOf(*control); }
+
+// Makes `widget` the control's widget.
+inline void SetWidgetOf(TControl& control, QWidget* widget) {
+  TControlPrivate::Of(control).SetWidget(widget);
+}
