@@ -213,11 +213,13 @@ std::vector<CatalogFont> FontsOf(const FamilyNames& families) {
 namespace FontCatalog {
 
 void StartReading() {
+  // fontconfig loads its configuration at its first call; two threads that make that first
+  // call at once load it twice and can corrupt its shared state. So it is loaded here, before
+  // the caller starts anything that may call fontconfig itself (Qt, or a desktop theme's
+  // toolkit), and only the listing runs beside it.
+  FcInit();
   // The future waits for the reading at the process's end, should it still run then.
-  static const std::future<void> reading = std::async(std::launch::async, [] {
-    FcInit();
-    Listing();
-  });
+  static const std::future<void> reading = std::async(std::launch::async, [] { Listing(); });
 }
 
 std::vector<std::string> ReportedFamilies() {

@@ -18,9 +18,9 @@ struct CatalogFont {
 
 namespace FontCatalog {
 
-// Starts reading fontconfig's configuration and the installed families on a thread of its
-// own, so that the reading overlaps whatever the caller does next; the functions here take
-// its result, waiting for it where they need it first. Calling it again does nothing.
+// Loads fontconfig's configuration, then starts reading the installed families on a thread
+// of its own, so that the reading overlaps whatever the caller does next; the functions here
+// take its result, waiting for it where they need it first. Calling it again does nothing.
 void StartReading();
 
 // Each family once, as FontFamilyNames describes it.

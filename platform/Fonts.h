@@ -123,9 +123,10 @@ int GetDeviceCaps(HDC dc, int index);
 // context that is not the screen's, or no proc).
 int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, void* data);
 
-// Starts reading the installed fonts on a thread of its own, for a caller about to spend
-// time elsewhere (connecting to the desktop); the font functions wait for it where they
-// need it.
+// Loads the font configuration, then starts reading the installed fonts on a thread of its
+// own, for a caller about to spend time elsewhere (connecting to the desktop); the font
+// functions wait for it where they need it. Called before anything else can use the font
+// configuration.
 void StartReadingFonts();
 
 // Every installed font family once, in no particular order, as Windows reports families:

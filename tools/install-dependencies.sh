@@ -15,8 +15,9 @@ if [[ "${1:-}" == "--tests" ]]; then
   # Xvfb and xdotool drive the program from outside; locales-all gives the tests the
   # locales they format dates and numbers in; xclip reads the real clipboard; D-Bus and
   # the accessibility bus carry what a screen reader hears; openbox frames the windows as a
-  # desktop's window manager does.
-  packages+=(xvfb xauth xdotool x11-utils xclip locales-all dbus at-spi2-core openbox)
+  # desktop's window manager does; gdb shows where a program that never showed its window
+  # is stuck.
+  packages+=(xvfb xauth xdotool x11-utils xclip locales-all dbus at-spi2-core openbox gdb)
 fi
 if [[ "${1:-}" == "--bench" ]]; then
   # The benchmarks make many font families from DejaVu Sans under new names.

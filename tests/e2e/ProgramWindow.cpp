@@ -70,10 +70,28 @@ bool TProgramWindow::Start(const QString& program, const QString& display, const
     return false;
   }
   if (FWindow.isEmpty()) {
-    FFailure = QStringLiteral("no window titled \"%1\" showed").arg(title);
+    FFailure = QStringLiteral("no window titled \"%1\" showed").arg(title) + WhyNoWindow(title);
     return false;
   }
   return true;
+}
+
+QString TProgramWindow::WhyNoWindow(const QString& title) const {
+  QString hidden;
+  QString why = RunXdotool({QStringLiteral("search"), QStringLiteral("--name"),
+                            QLatin1Char('^') + title + QLatin1Char('$')},
+                           &hidden)
+                    ? QStringLiteral("; a window of that title exists, not viewable")
+                    : QStringLiteral("; no window of that title exists");
+  // Where the program is stuck, for a start that never ends.
+  QString stacks;
+  if (RunTool(QStringLiteral("gdb"),
+              {QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(FProcess.processId()),
+               QStringLiteral("-ex"), QStringLiteral("thread apply all bt")},
+              &stacks)) {
+    why += QStringLiteral("; its threads:\n") + stacks;
+  }
+  return why;
 }
 
 QString TProgramWindow::WaitForWindow(const QString& title) const {

@@ -57,6 +57,10 @@ class TProgramWindow {
   bool Resize(QSize size) const;
 
  private:
+  // Why no window of the title shows: whether one exists unmapped, and the program's
+  // threads' stacks where gdb is installed.
+  QString WhyNoWindow(const QString& title) const;
+
   QProcess FProcess;
   QTemporaryDir FRuntimeDir;
   QString FWindow;  // the X window id, as xdotool writes it
