@@ -85,10 +85,11 @@ QString TProgramWindow::WhyNoWindow(const QString& title) const {
                     : QStringLiteral("; no window of that title exists");
   // Where the program is stuck, for a start that never ends.
   QString stacks;
-  if (RunTool(QStringLiteral("gdb"),
-              {QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(FProcess.processId()),
-               QStringLiteral("-ex"), QStringLiteral("thread apply all bt")},
-              &stacks)) {
+  if (RunTool(
+          QStringLiteral("gdb"),
+          {QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(FProcess.processId()),
+           QStringLiteral("-ex"), QStringLiteral("thread apply all bt")},
+          &stacks)) {
     why += QStringLiteral("; its threads:\n") + stacks;
   }
   return why;
