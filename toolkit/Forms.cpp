@@ -344,7 +344,10 @@ void TApplication::Initialize() {
   QApplication::setFont(general);
   // The kept pictures of large glyphs (and Qt's own styles' pictures): 16 MB, room for two
   // colourings of a whole chart at 72 points; larger sizes are drawn afresh once it is full.
+  // Each picture is a block of its own, so that the ones the cache drops give their memory
+  // back.
   QPixmapCache::setCacheLimit(16 * 1024);
+  KeepLargeBlocksOutOfTheHeap();
 }
 
 void TApplication::SetTitle(const AnsiString& title) {
