@@ -15,14 +15,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quervane <glyphane@quervane.example>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The description's first line is the summary; the lines after it, each begun with a blank,
-# are the long description.
+# The long description, under the summary; cpack indents its lines.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "character chart of the code page, in any font
- Glyphane shows the 256 characters of the system's 8-bit code page in a 16 by 16
- grid, drawn in any installed font, size, style and colours, and copies the
- chosen character to the clipboard as plain text or as formatted text that a
- word processor pastes in the chart's very font.")
+    "Glyphane shows the 256 characters of the system's 8-bit code page in a 16 by 16
+grid, drawn in any installed font, size, style and colours, and copies the
+chosen character to the clipboard as plain text or as formatted text that a
+word processor pastes in the chart's very font.")
 find_program(GLYPHANE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(GLYPHANE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
