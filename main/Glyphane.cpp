@@ -1,8 +1,12 @@
-// The program: the application object, the main window, the message loop.
+// The program: the application object, the main window, the message loop. --help and
+// --version are answered first, without starting the windowing system.
 
+#include "main/CommandLine.h"
 #include "main/Unit1.h"
 
-int main() {
+int main(int argc, char** argv) {
+  SetCommandLine(argc, argv);
+  if (const std::optional<int> status = AnswerCommandLine()) return *status;
   Application->Initialize();
   Application->SetTitle("Glyphane");
   Application->CreateForm(Form1);

@@ -16,12 +16,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/FileNames.h"
 #include "platform/Fonts.h"
 #include "platform/Process.h"
 #include "toolkit/PropertyTable.h"
+#include "toolkit/SysUtils.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -259,10 +261,24 @@ bool TForm::SetPublished(const AnsiString& name, const TPropertyValue& value, TF
 
 namespace {
 
-// Qt keeps references to these for the life of the application object.
-int QtArgumentCount = 1;
 char QtProgramName[] = "glyphane";
-char* QtArguments[] = {QtProgramName, nullptr};
+
+// Qt keeps references to these for the life of the application object, and takes its own
+// options out of them. It is given the program's arguments under the program's usual name,
+// whatever file was started, so that the name the desktop knows its windows by stays the
+// same.
+int QtArgumentCount = 0;
+std::vector<std::string> QtArgumentTexts;
+std::vector<char*> QtArguments;
+
+void MakeQtArguments() {
+  QtArgumentTexts = {QtProgramName};
+  for (int i = 1; i <= ParamCount(); ++i) QtArgumentTexts.push_back(ParamStr(i));
+  QtArguments.clear();
+  for (std::string& text : QtArgumentTexts) QtArguments.push_back(text.data());
+  QtArguments.push_back(nullptr);
+  QtArgumentCount = static_cast<int>(QtArgumentTexts.size());
+}
 
 // Qt's messages while the application object is made are held back: a display that cannot
 // be reached would otherwise end in Qt's advice to reinstall and an abort. Once the object
@@ -332,8 +348,9 @@ void TApplication::Initialize() {
   if (QCoreApplication::instance() == nullptr) {
     // The fonts are read while Qt connects to the desktop.
     StartReadingFonts();
+    MakeQtArguments();
     const TStartupMessages held;
-    new QApplication(QtArgumentCount, QtArguments);
+    new QApplication(QtArgumentCount, QtArguments.data());
   }
   QApplication::setQuitOnLastWindowClosed(false);
   // The desktop names its general font by a generic family ("Sans Serif") that Qt resolves

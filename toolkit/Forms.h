@@ -100,7 +100,8 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  // Starts the windowing system; the program's own command line is never read.
+  // Starts the windowing system, which takes its own options (-platform, -style...) from
+  // the command line that SetCommandLine kept (SysUtils.h); other arguments are ignored.
   void Initialize();
   const AnsiString& Title() const { return FTitle; }
   void SetTitle(const AnsiString& title);

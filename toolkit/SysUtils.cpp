@@ -14,6 +14,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "platform/FileNames.h"
 #include "platform/LocaleSettings.h"
 
@@ -603,4 +604,41 @@ bool FileExists(const AnsiString& fileName) {
   struct stat status {};
   return IsUsablePath(fileName) && stat(FileNameToSystem(fileName).c_str(), &status) == 0 &&
          S_ISREG(status.st_mode);
+}
+
+// ---------------------------------------------------------------------------------------
+// Command line and console
+
+namespace {
+
+std::vector<AnsiString>& CommandLine() {
+  static std::vector<AnsiString> arguments;
+  return arguments;
+}
+
+}  // namespace
+
+void SetCommandLine(int argc, const char* const* argv) {
+  std::vector<AnsiString>& arguments = CommandLine();
+  arguments.clear();
+  for (int i = 0; i < argc && argv != nullptr && argv[i] != nullptr; ++i) {
+    arguments.emplace_back(argv[i]);
+  }
+}
+
+int ParamCount() {
+  const std::size_t count = CommandLine().size();
+  return count == 0 ? 0 : static_cast<int>(count - 1);
+}
+
+AnsiString ParamStr(int index) {
+  const std::vector<AnsiString>& arguments = CommandLine();
+  if (index < 0 || static_cast<std::size_t>(index) >= arguments.size()) return {};
+  return arguments[static_cast<std::size_t>(index)];
+}
+
+void WriteLn(const AnsiString& text) {
+  const std::string utf8 = CodePage::System().ToUtf8(text) + "\n";
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fflush(stdout);
 }

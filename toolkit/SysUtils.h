@@ -146,3 +146,21 @@ void FindClose(TSearchRec& searchRec);
 // Whether path names a regular file (after following symbolic links); false for a
 // directory.
 bool FileExists(const AnsiString& fileName);
+
+// ---------------------------------------------------------------------------------------
+// Command line and console
+
+// Keeps a copy of the program's command line as main received it, for ParamCount and
+// ParamStr and for the windowing system, to which TApplication::Initialize hands the
+// arguments so that it takes its own options (-platform, -style...) from them.
+void SetCommandLine(int argc, const char* const* argv);
+
+// The number of arguments after the program's name; 0 before SetCommandLine.
+int ParamCount();
+
+// Argument `index`, from 1 to ParamCount(); 0 gives the program's name as it was started.
+// Any other index gives "".
+AnsiString ParamStr(int index);
+
+// Writes the text and a line break to the standard output, in UTF-8 as terminals read it.
+void WriteLn(const AnsiString& text);

@@ -5,6 +5,7 @@
 #   tools/install-dependencies.sh          what building and running needs
 #   tools/install-dependencies.sh --tests  that, and what the tests need as well
 #   tools/install-dependencies.sh --bench  that, and what the benchmarks' font sets need
+#   tools/install-dependencies.sh --deb    that, and what making the Debian package needs
 set -euo pipefail
 
 # xdg-utils is the desktop's opener, which the about box's web link goes to.
@@ -16,12 +17,19 @@ if [[ "${1:-}" == "--tests" ]]; then
   # locales they format dates and numbers in; xclip reads the real clipboard; D-Bus and
   # the accessibility bus carry what a screen reader hears; openbox frames the windows as a
   # desktop's window manager does; gdb shows where a program that never showed its window
-  # is stuck.
-  packages+=(xvfb xauth xdotool x11-utils xclip locales-all dbus at-spi2-core openbox gdb)
+  # is stuck; desktop-file-utils, appstream and groff-base check the installed menu entry,
+  # metainfo and manual page, and dpkg-dev (with file) lets cpack name the Debian package's
+  # library dependencies.
+  packages+=(xvfb xauth xdotool x11-utils xclip locales-all dbus at-spi2-core openbox gdb
+             desktop-file-utils appstream groff-base dpkg-dev file)
 fi
 if [[ "${1:-}" == "--bench" ]]; then
   # The benchmarks make many font families from DejaVu Sans under new names.
   packages+=(xvfb xauth python3 python3-fonttools)
+fi
+if [[ "${1:-}" == "--deb" ]]; then
+  # cpack asks dpkg-shlibdeps which packages hold the libraries the program links.
+  packages+=(dpkg-dev file)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 // The built program started where a machine lacks what it needs: without a graphical session
 // it says so in one line that names the display variable and ends with status 1, never with
-// Qt's abort; without any font it says so once and runs on.
+// Qt's abort; without any font it says so once and runs on. --help and --version need no
+// session at all; other arguments are ignored, but for Qt's own options.
 
 #include <QFile>
 #include <QProcess>
@@ -26,28 +27,85 @@ class TBareConditionsTest : public QObject {
  private slots:
   void saysWhyInOneLineAndEnds_data() {
     QTest::addColumn<QString>("display");  // empty: not set
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no DISPLAY") << QString()
+    QTest::newRow("no DISPLAY") << QString() << QStringList()
                                 << "glyphane needs a graphical session, and DISPLAY is not set.";
     // No server listens on display 987 of this machine.
     QTest::newRow("a display nobody serves")
-        << ":987"
+        << ":987" << QStringList()
         << "glyphane needs a graphical session, and the display DISPLAY=:987 cannot be reached.";
+    // Arguments the program does not answer change nothing: it goes on to start.
+    QTest::newRow("other arguments")
+        << QString() << QStringList{"--frobnicate", "-version", "--help=no", "chart.txt"}
+        << "glyphane needs a graphical session, and DISPLAY is not set.";
   }
 
   void saysWhyInOneLineAndEnds() {
     QFETCH(QString, display);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
     QProcessEnvironment environment = WithoutDisplay();
     if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(GLYPHANE_PROGRAM), {});
+    program.start(QStringLiteral(GLYPHANE_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), expected + "\n");
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
+  }
+
+  // Answered on the standard output without a display, and the program ends with status 0.
+  void answersHelpAndVersionWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");  // the whole output, or its first line for --help
+    const QString version = QStringLiteral("Glyphane 1.0 (Build 1.0.0.0)\n");
+    const QString usage = QStringLiteral("Usage: glyphane [--help | --version]\n");
+    QTest::newRow("--version") << QStringList{"--version"} << version;
+    QTest::newRow("--help") << QStringList{"--help"} << usage;
+    QTest::newRow("after other arguments") << QStringList{"chart.txt", "--version"} << version;
+    QTest::newRow("the first of the two") << QStringList{"--help", "--version"} << usage;
+  }
+
+  void answersHelpAndVersionWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay());
+    program.start(QStringLiteral(GLYPHANE_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    if (expected.startsWith(u"Usage:")) {
+      QVERIFY2(output.startsWith(expected), qPrintable(output));
+      // What the program is, both options, and that Qt's own options are taken.
+      for (const char* said : {"code page", "--help", "--version", "-platform"}) {
+        QVERIFY2(output.contains(QLatin1String(said)), said);
+      }
+      QVERIFY(output.endsWith(u".\n"));
+    } else {
+      QCOMPARE(output, expected);
+    }
+  }
+
+  // Qt's own options reach Qt: with -platform offscreen the program needs no display and
+  // runs on, an argument of no meaning to it beside.
+  void takesQtsOwnOptions() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLYPHANE_PROGRAM), {"-platform", "offscreen", "--frobnicate"});
+    QVERIFY(program.waitForStarted(20000));
+    QVERIFY2(!program.waitForFinished(3000), program.readAllStandardError().constData());
+    program.terminate();
+    QVERIFY(program.waitForFinished(20000));
   }
 
   void withoutAnyFontSaysSoOnceAndRunsOn() {

@@ -1,0 +1,64 @@
+#include "main/CommandLine.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "about/VersionQuery.h"
+#include "platform/VersionInfo.h"
+#include "toolkit/Forms.h"
+
+namespace {
+
+const char* const HelpText =
+    "Usage: glyphane [--help | --version]\n"
+    "\n"
+    "Glyphane shows the 256 characters of the system's 8-bit code page in a 16 by 16 grid,\n"
+    "in any installed font, size, style and colours, and copies the chosen character to the\n"
+    "clipboard as plain text or as formatted text in that very font.\n"
+    "\n"
+    "  --help      print this text and exit\n"
+    "  --version   print the program's name and version and exit\n"
+    "\n"
+    "Qt's own options, such as -platform or -style, are taken as well; other arguments are\n"
+    "ignored.";
+
+}  // namespace
+
+std::optional<AnsiString> VersionLine(const AnsiString& fileName) {
+  unsigned long handle = 0;
+  const unsigned long size = GetFileVersionInfoSizeA(fileName.c_str(), &handle);
+  if (size == 0) return std::nullopt;
+  // As the about box reads it: room to spare past the size, the read given the size.
+  std::vector<unsigned char> block(size + 10);
+  if (!GetFileVersionInfoA(fileName.c_str(), 0, size, block.data()) || !HasRootBlock(block))
+    return std::nullopt;
+  const std::optional<TTranslation> translation = FirstTranslation(block);
+  if (!translation) return std::nullopt;
+  const auto value = [&](const char* key) {
+    return VersionValueText(block, StringSubBlock(*translation, key)).value_or(AnsiString());
+  };
+  return value("ProductName") + " " + value("ProductVersion") + " (Build " + value("FileVersion") +
+         ")";
+}
+
+std::optional<int> AnswerCommandLine() {
+  for (int i = 1; i <= ParamCount(); ++i) {
+    const AnsiString argument = ParamStr(i);
+    if (argument == "--help") {
+      WriteLn(HelpText);
+      return 0;
+    }
+    if (argument == "--version") {
+      const AnsiString exeName = Application->ExeName();
+      const std::optional<AnsiString> line = VersionLine(exeName);
+      if (!line) {
+        std::fprintf(stderr, "glyphane: no version information in %s\n", exeName.c_str());
+        return 1;
+      }
+      WriteLn(*line);
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
