@@ -53,3 +53,21 @@ std::optional<std::string> VersionValueText(std::span<const unsigned char> block
   if (!value) return std::nullopt;
   return std::string(UpToFirstNul(*value).substr(0, maxLength));
 }
+
+std::optional<std::string> TVersionBlock::Value(std::string_view key) const {
+  return VersionValueText(Data, StringSubBlock(Translation, key));
+}
+
+TVersionBlockRead ReadVersionBlock(const std::string& fileName, TVersionBlock& block) {
+  unsigned long handle = 0;
+  const unsigned long size = GetFileVersionInfoSizeA(fileName.c_str(), &handle);
+  if (size == 0) return TVersionBlockRead::NoResource;
+  block.Data.assign(size + 10, 0);
+  if (!GetFileVersionInfoA(fileName.c_str(), 0, size, block.Data.data()) ||
+      !HasRootBlock(block.Data))
+    return TVersionBlockRead::Unusable;
+  const std::optional<TTranslation> translation = FirstTranslation(block.Data);
+  if (!translation) return TVersionBlockRead::Unusable;
+  block.Translation = *translation;
+  return TVersionBlockRead::Read;
+}

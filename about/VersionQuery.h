@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The most characters of a version value that the about box shows; a longer value is cut to
 // this length.
@@ -40,3 +41,22 @@ std::string StringSubBlock(const TTranslation& translation, std::string_view key
 std::optional<std::string> VersionValueText(std::span<const unsigned char> block,
                                             const std::string& subBlock,
                                             std::size_t maxLength = MaxVersionValueLength);
+
+// A file's version block as the about box reads it: room to spare past the size that the
+// platform reports, the read given that size, and the first translation of its table.
+struct TVersionBlock {
+  std::vector<unsigned char> Data;
+  TTranslation Translation{};
+
+  // The text of a key's value in that translation, as VersionValueText gives it.
+  std::optional<std::string> Value(std::string_view key) const;
+};
+
+enum class TVersionBlockRead {
+  NoResource,  // the file has no version resource, or cannot be read
+  Unusable,    // the block cannot be read, or its root or translation cannot be queried
+  Read
+};
+
+// Reads the version block of the file (a code-page file name) into `block`.
+TVersionBlockRead ReadVersionBlock(const std::string& fileName, TVersionBlock& block);

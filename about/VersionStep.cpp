@@ -3,11 +3,9 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "about/FileFacts.h"
 #include "about/VersionQuery.h"
-#include "platform/VersionInfo.h"
 #include "toolkit/FileCtrl.h"
 #include "toolkit/SysUtils.h"
 
@@ -29,21 +27,18 @@ AnsiString CaptionFor(std::string_view key, const TLabel& label, const AnsiStrin
 }  // namespace
 
 TVersionStepResult ReadVersionStrings(const AnsiString& fileName, const TAboutLabels& labels) {
-  unsigned long handle = 0;
-  const unsigned long size = GetFileVersionInfoSizeA(fileName.c_str(), &handle);
-  if (size == 0) return TVersionStepResult::NoResource;
-
-  // Room to spare past the size that the platform reports; the read is given the size.
-  std::vector<unsigned char> block(size + 10);
-  if (!GetFileVersionInfoA(fileName.c_str(), 0, size, block.data()) || !HasRootBlock(block))
-    return TVersionStepResult::Unusable;
-  const std::optional<TTranslation> translation = FirstTranslation(block);
-  if (!translation) return TVersionStepResult::Unusable;
-
+  TVersionBlock version;
+  switch (ReadVersionBlock(fileName, version)) {
+    case TVersionBlockRead::NoResource:
+      return TVersionStepResult::NoResource;
+    case TVersionBlockRead::Unusable:
+      return TVersionStepResult::Unusable;
+    case TVersionBlockRead::Read:
+      break;
+  }
   const auto keyLabels = KeyLabels(labels);
   for (std::size_t i = 0; i < VersionKeys.size(); ++i) {
-    const std::optional<AnsiString> value =
-        VersionValueText(block, StringSubBlock(*translation, VersionKeys[i]));
+    const std::optional<AnsiString> value = version.Value(VersionKeys[i]);
     if (!value) continue;
     TLabel& label = *keyLabels[i];
     label.SetCaption(CaptionFor(VersionKeys[i], label, *value));

@@ -2,10 +2,8 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "about/VersionQuery.h"
-#include "platform/VersionInfo.h"
 #include "toolkit/Forms.h"
 
 namespace {
@@ -26,18 +24,9 @@ const char* const HelpText =
 }  // namespace
 
 std::optional<AnsiString> VersionLine(const AnsiString& fileName) {
-  unsigned long handle = 0;
-  const unsigned long size = GetFileVersionInfoSizeA(fileName.c_str(), &handle);
-  if (size == 0) return std::nullopt;
-  // As the about box reads it: room to spare past the size, the read given the size.
-  std::vector<unsigned char> block(size + 10);
-  if (!GetFileVersionInfoA(fileName.c_str(), 0, size, block.data()) || !HasRootBlock(block))
-    return std::nullopt;
-  const std::optional<TTranslation> translation = FirstTranslation(block);
-  if (!translation) return std::nullopt;
-  const auto value = [&](const char* key) {
-    return VersionValueText(block, StringSubBlock(*translation, key)).value_or(AnsiString());
-  };
+  TVersionBlock version;
+  if (ReadVersionBlock(fileName, version) != TVersionBlockRead::Read) return std::nullopt;
+  const auto value = [&](const char* key) { return version.Value(key).value_or(AnsiString()); };
   return value("ProductName") + " " + value("ProductVersion") + " (Build " + value("FileVersion") +
          ")";
 }
