@@ -1,4 +1,5 @@
-// The main window in a dark theme: the system colours follow the desktop's palette, and the
+// The main window in a dark theme: the system colours follow the desktop's palette, the boxes'
+// text with them, and the
 // tool buttons' pictures stay readable on their faces: a picture drawn in black alone comes
 // in the theme's button text colour, a coloured one as it is, and the light theme keeps the
 // pictures exactly as drawn. The theme changes while the window is open, as a desktop
@@ -76,6 +77,13 @@ class TDarkThemeTest : public QObject {
     if (theme == "dark") {
       QCOMPARE(ColorToRGB(clBtnFace), RGB(0x35, 0x35, 0x35));
       QCOMPARE(ColorToRGB(clWindowText), RGB(0xf0, 0xf0, 0xf0));
+    }
+    // The boxes that Qt draws write their text, in the window text colour, on the theme's
+    // base, in the theme they are shown in, not the one they were made in.
+    for (const char* box : {"Edit1", "ComboBox1", "ComboBox2"}) {
+      const QPalette shown = WidgetNamed(box)->palette();
+      QCOMPARE(shown.color(QPalette::Text), palette.color(QPalette::Text));
+      QCOMPARE(shown.color(QPalette::Base), palette.color(QPalette::Base));
     }
   }
 
