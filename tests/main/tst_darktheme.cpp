@@ -1,9 +1,8 @@
 // The main window in a dark theme: the system colours follow the desktop's palette, the boxes'
-// text with them, and the
-// tool buttons' pictures stay readable on their faces: a picture drawn in black alone comes
-// in the theme's button text colour, a coloured one as it is, and the light theme keeps the
-// pictures exactly as drawn. The theme changes while the window is open, as a desktop
-// switches it.
+// text with them, and the tool buttons' pictures stay readable on their faces: a picture
+// drawn in black alone comes in the theme's button text colour, a coloured one as it is, and
+// the light theme keeps the pictures exactly as drawn. The theme changes while the window is
+// open, as a desktop switches it.
 
 #include <QApplication>
 #include <QImage>
