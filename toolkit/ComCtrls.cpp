@@ -1,7 +1,9 @@
 #include "toolkit/ComCtrls.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QPainter>
+#include <QPalette>
 #include <QToolButton>
 #include <QWidget>
 
@@ -26,6 +28,21 @@ class TSeparatorWidget : public QWidget {
   }
 };
 
+// A tool button's widget, which shows its picture anew when the theme's colours change.
+class TToolButtonWidget : public QToolButton {
+ public:
+  explicit TToolButtonWidget(TToolButton* button) : FButton(button) {}
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) Guarded([this] { FButton->UpdateImage(); });
+  }
+
+ private:
+  TToolButton* FButton;
+};
+
 }  // namespace
 
 // ---- TToolButton ----
@@ -41,7 +58,7 @@ void TToolButton::MakeWidget() {
   if (IsSeparator()) {
     SetWidgetOf(*this, new TSeparatorWidget);
   } else {
-    auto* button = new QToolButton;
+    auto* button = new TToolButtonWidget(this);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setFocusPolicy(Qt::NoFocus);
@@ -87,7 +104,9 @@ void TToolButton::UpdateImage() {
   auto* button = dynamic_cast<QToolButton*>(WidgetOf(this));
   auto* bar = dynamic_cast<TToolBar*>(Parent());
   if (button == nullptr || bar == nullptr || bar->Images() == nullptr) return;
-  if (const QPixmap* image = ImageOf(*bar->Images(), FImageIndex)) {
+  const QPalette& palette = button->palette();
+  if (const QPixmap* image = ImageOf(*bar->Images(), FImageIndex, palette.color(QPalette::Button),
+                                     palette.color(QPalette::ButtonText))) {
     button->setIcon(QIcon(*image));
     button->setIconSize(image->size());
   }

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QWidget>
 
 #include <algorithm>
@@ -43,6 +44,12 @@ class TControlEvents : public QObject {
         break;
       // Qt tells the widget that the pointer left before it tells the next one that the
       // pointer entered, and tells neither while a button holds the mouse on another widget.
+      // The theme changed (a window hears it from the application, the widgets in it from
+      // their window): a system colour of the font takes the new theme's value.
+      case QEvent::ApplicationPaletteChange:
+      case QEvent::PaletteChange:
+        Guarded([this] { FControl->ShowFontColour(); });
+        break;
       case QEvent::Enter:
         Guarded([this] { FControl->CMMouseEnter(); });
         break;
@@ -259,12 +266,24 @@ void TControl::FontChanged() {
     } else {
       FWidgetFontPending = true;
     }
-    QPalette palette = d->FWidget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(FFont.Color()));
-    palette.setColor(QPalette::Text, ToQColor(FFont.Color()));
-    d->FWidget->setPalette(palette);
+    ShowFontColour();
   }
   Invalidate();
+}
+
+void TControl::ShowFontColour() {
+  // Only the text colours are the control's own: every other colour comes from the theme,
+  // and follows it when it changes.
+  const QColor colour = ToQColor(FFont.Color());
+  const QPalette& shown = d->FWidget->palette();
+  if (shown.isBrushSet(QPalette::Active, QPalette::Text) && shown.color(QPalette::Text) == colour &&
+      shown.color(QPalette::WindowText) == colour) {
+    return;  // already so: a palette set anew would raise another change, and so on
+  }
+  QPalette palette;
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  d->FWidget->setPalette(palette);
 }
 
 void TControl::ColorChanged() { Invalidate(); }

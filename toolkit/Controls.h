@@ -118,6 +118,8 @@ class TControl : public TComponent {
   const TControl& Settled() const;
   // Gives the widget the control's font.
   void ShowFont();
+  // Gives the widget the font's colour for its text, resolved in the current theme.
+  void ShowFontColour();
 
   // The implementation: the widget that shows the control, and what routes its events.
   std::unique_ptr<TControlPrivate> d;

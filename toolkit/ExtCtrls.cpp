@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "toolkit/PropertyTable.h"
+#include "toolkit/private/Backdrop.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/PaintedWidget.h"
 #include "toolkit/private/QtBridge.h"
@@ -152,18 +153,62 @@ void TImage::PictureChanged() {
 }
 
 void TImage::Paint(TCanvasPainter& canvasPainter) {
-  QPainter& painter = canvasPainter.painter;
-  if (const TIcon* icon = FPicture.CurrentIcon()) {
-    if (icon->Handle() != nullptr) painter.drawPixmap(0, 0, IconPixmap(icon->Handle()));
-    return;
+  const QPixmap pixmap = TBackdrop::PictureOf(*this);
+  if (!pixmap.isNull()) canvasPainter.painter.drawPixmap(0, 0, pixmap);
+}
+
+QPixmap TBackdrop::PictureOf(const TImage& image) {
+  if (const TIcon* icon = image.FPicture.CurrentIcon()) {
+    return icon->Handle() != nullptr ? IconPixmap(icon->Handle()) : QPixmap();
   }
-  QPixmap pixmap = FPicture.Data().pixmap;
-  if (pixmap.isNull()) return;
-  if (FTransparent) {
-    const QImage image = pixmap.toImage();
-    pixmap.setMask(pixmap.createMaskFromColor(image.pixelColor(0, image.height() - 1)));
+  QPixmap pixmap = image.FPicture.Data().pixmap;
+  if (image.FTransparent && !pixmap.isNull()) {
+    const QImage picture = pixmap.toImage();
+    pixmap.setMask(pixmap.createMaskFromColor(picture.pixelColor(0, picture.height() - 1)));
   }
-  painter.drawPixmap(0, 0, pixmap);
+  return pixmap;
+}
+
+QColor TBackdrop::Of(const TControl& control) {
+  const TWinControl* parent = control.Parent();
+  if (parent == nullptr) return QApplication::palette().color(QPalette::Window);
+  // A panel fills itself with its colour; other parents show the palette's window colour.
+  const QColor background = dynamic_cast<const TPanel*>(parent) != nullptr
+                                ? ToQColor(parent->Color())
+                                : WidgetOf(parent)->palette().color(QPalette::Window);
+  const QRect area(control.Left(), control.Top(), control.Width(), control.Height());
+  if (area.isEmpty()) return background;
+  QImage seen;
+  for (int i = 0; i < parent->ControlCount() && parent->Controls(i) != &control; ++i) {
+    const auto* image = dynamic_cast<const TImage*>(parent->Controls(i));
+    if (image == nullptr || !image->Visible()) continue;
+    const QRect placed(image->Left(), image->Top(), image->Width(), image->Height());
+    if (!placed.intersects(area)) continue;
+    const QPixmap picture = PictureOf(*image);
+    if (picture.isNull()) continue;
+    if (seen.isNull()) {
+      seen = QImage(area.size(), QImage::Format_RGB32);
+      seen.fill(background);
+    }
+    QPainter painter(&seen);
+    painter.setClipRect(placed.translated(-area.topLeft()));
+    painter.drawPixmap(placed.topLeft() - area.topLeft(), picture);
+  }
+  if (seen.isNull()) return background;
+  long long red = 0;
+  long long green = 0;
+  long long blue = 0;
+  for (int y = 0; y < seen.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(seen.constScanLine(y));
+    for (int x = 0; x < seen.width(); ++x) {
+      red += qRed(line[x]);
+      green += qGreen(line[x]);
+      blue += qBlue(line[x]);
+    }
+  }
+  const long long count = static_cast<long long>(seen.width()) * seen.height();
+  return QColor(static_cast<int>(red / count), static_cast<int>(green / count),
+                static_cast<int>(blue / count));
 }
 
 const TPropertyTable<TImage>& TImage::PublishedProperties() {

@@ -80,6 +80,8 @@ class TImage : public TControl {
   friend class TPaintedWidget;
   // Paints the control on its widget.
   void Paint(TCanvasPainter& painter);
+  // Tells the controls drawn over the image what it shows.
+  friend class TBackdrop;
 
   void PictureChanged();
 

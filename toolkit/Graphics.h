@@ -268,8 +268,9 @@ class TPicture {
   void SetOnChange(std::function<void()> handler) { FOnChange = std::move(handler); }
 
  private:
-  // The image control draws the picture's data.
+  // The image control draws the picture's data, and tells the controls over it what it shows.
   friend class TImage;
+  friend class TBackdrop;
   const TPictureData& Data() const { return *FData; }
 
   void Changed();

@@ -1,5 +1,7 @@
 #pragma once
-// A list of small pictures of one size, each with its transparency, used by index.
+// A list of small pictures of one size, each with its transparency, used by index. A picture
+// drawn in black or grey alone is shown in the theme's button text colour on a face where its
+// own ink would not read (a dark theme's); coloured pictures are shown as they are.
 
 #include <memory>
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "toolkit/PropertyTable.h"
+#include "toolkit/private/Backdrop.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/PaintedWidget.h"
 #include "toolkit/private/QtBridge.h"
@@ -95,7 +96,10 @@ void TLabel::Paint(TCanvasPainter& canvasPainter) {
   if (!FTransparent) painter.fillRect(rect, ToQColor(Color()));
   if (FCaption.empty()) return;
   painter.setFont(CanvasFont(*Font()));
-  painter.setPen(ToQColor(Font()->Color()));
+  // The font's colour, unless it would fade into what the label stands on: a system colour
+  // follows the desktop's theme, a picture beneath the label does not.
+  const QColor beneath = FTransparent ? TBackdrop::Of(*this) : ToQColor(Color());
+  painter.setPen(ReadableOn(ToQColor(Font()->Color()), beneath));
   int flags = Qt::TextExpandTabs | ToQtAlignment(FAlignment);
   flags |= FLayout == tlCenter   ? Qt::AlignVCenter
            : FLayout == tlBottom ? Qt::AlignBottom

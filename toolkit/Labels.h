@@ -1,6 +1,9 @@
 #pragma once
 // Labels: a caption drawn in the control's font on its parent, with no window of its own
-// and no keyboard focus. A left click on it raises OnClick.
+// and no keyboard focus. A left click on it raises OnClick. The caption comes in the font's
+// colour unless that would not read on what the label stands on (its Color, or when
+// transparent the pictures and background beneath it): then in the nearest colour that reads,
+// as a dark theme's text colour does not on a white picture.
 
 #include "toolkit/Controls.h"
 #include "toolkit/ExtCtrls.h"

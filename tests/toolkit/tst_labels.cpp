@@ -1,6 +1,7 @@
 // Labels: the size that follows the caption, the values a form description gives them, the
-// click, and the pointer's enter and leave notifications as the toolkit routes them between
-// two labels, while a button holds the mouse, and inside a modal form's loop.
+// text colour that reads on the label's colour, the click, and the pointer's enter and leave
+// notifications as the toolkit routes them between two labels, while a button holds the mouse, and
+// inside a modal form's loop.
 
 // Mouse events go through the window system's queue, as the user's do, so that Qt grabs the
 // mouse on a press and routes enter and leave as it would on screen.
@@ -15,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/support/ThemeContrast.h"
 #include "tests/support/WidgetNamed.h"
 
 #include "toolkit/Forms.h"
@@ -221,6 +223,53 @@ class TLabelsTest : public QObject {
     const QImage picture = WidgetNamed("Opaque")->grab().toImage();
     const QColor corner = picture.pixelColor(68, 28);  // inside the label, away from the text
     QCOMPARE(corner == QColor(Qt::red), !transparent);
+  }
+
+  // A label's text in its font's colour where that reads on the label's own colour; where it
+  // would fade, the colour nearest to it that reads: lighter on dark, darker on light.
+  void theTextReadsOnTheLabelsColour_data() {
+    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<TColor>("text");
+    QTest::addColumn<bool>("asDesigned");
+    QTest::newRow("black on white") << clWhite << clBlack << true;
+    QTest::newRow("blue on white") << clWhite << clBlue << true;
+    QTest::newRow("black on red") << clRed << clBlack << true;
+    QTest::newRow("blue on black") << clBlack << clBlue << false;
+    QTest::newRow("black on navy") << clNavy << clBlack << false;
+    QTest::newRow("silver on white") << clWhite << clSilver << false;
+  }
+  void theTextReadsOnTheLabelsColour() {
+    QFETCH(TColor, colour);
+    QFETCH(TColor, text);
+    QFETCH(bool, asDesigned);
+    TForm form(nullptr);
+    form.SetName("Coloured");
+    form.SetBounds(0, 0, 100, 50);
+    TLabel label(nullptr);
+    label.SetParent(&form);
+    label.SetAutoSize(false);
+    label.SetBounds(0, 0, 100, 50);
+    label.SetColor(colour);
+    label.Font()->SetHeight(-40);
+    label.Font()->SetStyle(TFontStyles() << fsBold);
+    label.Font()->SetColor(text);
+    label.SetCaption("I");
+    const auto shown = [](TColor c) {
+      const TColor rgb = ColorToRGB(c);
+      return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    };
+    const QImage picture = WidgetNamed("Coloured")->grab().toImage();
+    const QColor background = CommonColour(picture, picture.rect());
+    QCOMPARE(background, shown(colour));
+    QColor ink = background;  // the text's most distinct pixel
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (Contrast(picture.pixelColor(x, y), background) > Contrast(ink, background))
+          ink = picture.pixelColor(x, y);
+      }
+    }
+    QVERIFY2(Contrast(ink, background) >= 4.5, qPrintable(ink.name()));
+    QCOMPARE(ink == shown(text), asDesigned);
   }
 
   void thePointerMovingBetweenLabels_data() {

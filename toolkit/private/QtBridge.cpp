@@ -100,6 +100,51 @@ TColor FromQColor(const QColor& color) { return RGB(color.red(), color.green(), 
 
 namespace {
 
+double RelativeLuminance(const QColor& color) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
+         0.0722 * linear(color.blue());
+}
+
+QColor Mixed(const QColor& from, const QColor& to, int toShare /* of 255 */) {
+  const auto mix = [toShare](int a, int b) { return (a * (255 - toShare) + b * toShare) / 255; };
+  return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                mix(from.blue(), to.blue()), from.alpha());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& colour, const QColor& background) {
+  if (ContrastRatio(colour, background) >= ReadableContrast) return colour;
+  const QColor white(255, 255, 255);
+  const QColor black(0, 0, 0);
+  const QColor& away =
+      ContrastRatio(white, background) >= ContrastRatio(black, background) ? white : black;
+  // The contrast grows with the share of `away` in the mix: the least share that reads well.
+  int low = 0;
+  int high = 255;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (ContrastRatio(Mixed(colour, away, middle), background) >= ReadableContrast) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return Mixed(colour, away, low);
+}
+
+namespace {
+
 QFont MakeQFont(const TFont& font) {
   QFont qfont;
   qfont.setFamily(QString::fromStdString(FontconfigFamilyName(DrawnFamilyName(font.Name()))));

@@ -60,6 +60,17 @@ QImage IconFileImage(std::span<const unsigned char> bytes, int size);
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
 
+// How far apart two colours are for the eye: the ratio of their relative luminances (each
+// plus 0.05) as the web's accessibility guidelines define them, from 1 (the same) to 21
+// (black and white).
+double ContrastRatio(const QColor& a, const QColor& b);
+// The ratio from which normal text reads well on its background.
+inline constexpr double ReadableContrast = 4.5;
+// `colour` itself where it reads well on `background`; otherwise the least mix of it with
+// white or black (whichever stands further from the background) that does, so that the
+// colour's hue stays as far as it can.
+QColor ReadableOn(const QColor& colour, const QColor& background);
+
 // The Qt font that draws `font`. The pixel size handed to Qt is bounded, so that no size
 // the font can hold makes a glyph large enough to exhaust memory or time.
 const QFont& ToQFont(const TFont& font);
