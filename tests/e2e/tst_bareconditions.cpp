@@ -1,8 +1,10 @@
 // The built program started where a machine lacks what it needs: without a graphical session
 // it says so in one line that names the display variable and ends with status 1, never with
-// Qt's abort; without any font it says so once and runs on. --help and --version need no
-// session at all; other arguments are ignored, but for Qt's own options.
+// Qt's abort; without any usable font it runs on, and says so once where there is no font at
+// all. --help and --version need no session at all; other arguments are ignored, but for
+// Qt's own options.
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -108,18 +110,49 @@ class TBareConditionsTest : public QObject {
     QVERIFY(program.waitForFinished(20000));
   }
 
-  void withoutAnyFontSaysSoOnceAndRunsOn() {
+  // Without a usable font the program runs on, drawing boxes, and never hands Qt a size it
+  // warns about. When the font system lists no font at all it says so, once.
+  void runsOnWithoutUsableFonts_data() {
+    QTest::addColumn<bool>("cutShort");
+    QTest::addColumn<int>("toldNoFonts");
+    QTest::newRow("no font at all") << false << 1;
+    QTest::newRow("fonts cut short after they were cached") << true << 0;
+  }
+
+  void runsOnWithoutUsableFonts() {
+    QFETCH(bool, cutShort);
+    QFETCH(int, toldNoFonts);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    const QString fonts = folder.filePath("fonts");
+    QByteArray configuration = "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" +
+                               folder.filePath("cache").toUtf8() + "</cachedir>";
+    if (cutShort) {
+      QVERIFY(QDir().mkpath(fonts));
+      QVERIFY(QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+                          fonts + "/DejaVuSans.ttf"));
+      configuration += "<dir>" + fonts.toUtf8() + "</dir>";
+    }
     QFile config(folder.filePath("fonts.conf"));
     QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" +
-                 folder.filePath("cache").toUtf8() + "</cachedir></fontconfig>\n");
+    config.write(configuration + "</fontconfig>\n");
     config.close();
     QProcessEnvironment environment = WithoutDisplay();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    if (cutShort) {
+      // A first start has fontconfig cache the font; the file is then cut, its folder left
+      // as it was, so that the cache still lists a font that can no longer be read.
+      QProcess first;
+      first.setProcessEnvironment(environment);
+      first.start(QStringLiteral(GLYPHANE_PROGRAM), {});
+      QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder.filePath("cache")).isEmpty(), 20000);
+      first.terminate();
+      QVERIFY(first.waitForFinished(20000));
+      QFile font(fonts + "/DejaVuSans.ttf");
+      QVERIFY(font.resize(1000));
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(GLYPHANE_PROGRAM), {});
@@ -129,10 +162,10 @@ class TBareConditionsTest : public QObject {
     program.terminate();
     QVERIFY(program.waitForFinished(20000));
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(said.count(QStringLiteral("no fonts")), 1);
-    QVERIFY2(said.contains(QStringLiteral(
+    QVERIFY2(!said.contains(QStringLiteral("QFont::")), qPrintable(said));
+    QCOMPARE(said.count(QStringLiteral(
                  "Glyphane: the font system lists no fonts; no text can be drawn.\n")),
-             qPrintable(said));
+             toldNoFonts);
   }
 };
 
