@@ -1,11 +1,13 @@
 #include "toolkit/Forms.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QScreen>
@@ -22,6 +24,7 @@
 #include "platform/Fonts.h"
 #include "platform/Process.h"
 #include "toolkit/PropertyTable.h"
+#include "toolkit/StdCtrls.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -32,6 +35,28 @@ TApplication TheApplication;
 }  // namespace
 
 TApplication* Application = &TheApplication;
+
+namespace {
+
+// The widget of the first cancel button among the controls of `parent` that the user can
+// press, its own controls searched as well.
+QAbstractButton* CancelButtonIn(const TWinControl& parent) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl* control = parent.Controls(i);
+    auto* button = dynamic_cast<TButton*>(control);
+    QWidget* widget = WidgetOf(control);
+    if (button != nullptr && button->Cancel() && widget != nullptr && widget->isVisible() &&
+        widget->isEnabled()) {
+      return qobject_cast<QAbstractButton*>(widget);
+    }
+    if (auto* inner = dynamic_cast<TWinControl*>(control)) {
+      if (QAbstractButton* found = CancelButtonIn(*inner)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 // The top-level window of a form.
 class TFormWindow : public QWidget {
@@ -59,6 +84,16 @@ class TFormWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override {
     QWidget::moveEvent(event);
     Guarded([this] { FForm->WindowMayBeFramed(); });
+  }
+  // Keys that no control of the window took. Escape presses the form's cancel button.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) {
+      if (auto* button = CancelButtonIn(*FForm)) {
+        button->click();
+        return;
+      }
+    }
+    QWidget::keyPressEvent(event);
   }
 
  private:

@@ -8,6 +8,7 @@
 #include <QValidator>
 #include <QWheelEvent>
 #include <optional>
+#include <utility>
 
 #include "platform/CodePage.h"
 #include "platform/Text.h"
@@ -24,11 +25,20 @@ class TCodePageValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
+    FRefused = false;
     for (const char32_t ch : input.toUcs4()) {
-      if (ch == 0 || !CodePage::System().FromUnicode(ch)) return Invalid;
+      if (ch == 0 || !CodePage::System().FromUnicode(ch)) {
+        FRefused = true;
+        return Invalid;
+      }
     }
     return Acceptable;
   }
+  // Whether a text was refused since the last call.
+  bool TakeRefusal() { return std::exchange(FRefused, false); }
+
+ private:
+  mutable bool FRefused = false;
 };
 
 QLineEdit* LineEditOf(const TEdit* edit) { return static_cast<QLineEdit*>(WidgetOf(edit)); }
@@ -37,9 +47,20 @@ QLineEdit* LineEditOf(const TEdit* edit) { return static_cast<QLineEdit*>(Widget
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
   auto* edit = new QLineEdit;
-  edit->setValidator(new TCodePageValidator(edit));
+  auto* validator = new TCodePageValidator(edit);
+  edit->setValidator(validator);
   edit->setFrame(true);
-  QObject::connect(edit, &QLineEdit::textChanged, [this] { Guarded([this] { Changed(); }); });
+  QObject::connect(edit, &QLineEdit::textChanged, [this, validator] {
+    validator->TakeRefusal();  // a text set by code is no refusal
+    Guarded([this] { Changed(); });
+  });
+  // A character the code page lacks, typed or pasted, is refused with the desktop's warning
+  // sound, so that the refusal is not silent. Qt reports a key refused for the length limit
+  // the same way, without asking the validator: that one stays silent, as the full box shows
+  // why.
+  QObject::connect(edit, &QLineEdit::inputRejected, [validator] {
+    if (validator->TakeRefusal()) Beep();
+  });
   SetWidgetOf(*this, edit);
   SetTabStop(true);
   SetColor(clWindow);
@@ -115,6 +136,7 @@ void TButton::Click() {
 const TPropertyTable<TButton>& TButton::PublishedProperties() {
   static const TPropertyTable<TButton> table{{{"Caption", Setter(&TButton::SetCaption)},
                                               {"Default", Setter(&TButton::SetDefault)},
+                                              {"Cancel", Setter(&TButton::SetCancel)},
                                               {"ModalResult", Setter(&TButton::SetModalResult)}}};
   return table;
 }
