@@ -38,19 +38,19 @@ TApplication* Application = &TheApplication;
 
 namespace {
 
-// The widget of the first cancel button among the controls of `parent` that the user can
-// press, its own controls searched as well.
-QAbstractButton* CancelButtonIn(const TWinControl& parent) {
+// The widget of the first button among the controls of `parent` that the user can press
+// and that `role` says is the default or the cancel button, its own controls searched too.
+QAbstractButton* ButtonIn(const TWinControl& parent, bool (TButton::*role)() const) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
     TControl* control = parent.Controls(i);
     auto* button = dynamic_cast<TButton*>(control);
     QWidget* widget = WidgetOf(control);
-    if (button != nullptr && button->Cancel() && widget != nullptr && widget->isVisible() &&
+    if (button != nullptr && (button->*role)() && widget != nullptr && widget->isVisible() &&
         widget->isEnabled()) {
       return qobject_cast<QAbstractButton*>(widget);
     }
     if (auto* inner = dynamic_cast<TWinControl*>(control)) {
-      if (QAbstractButton* found = CancelButtonIn(*inner)) return found;
+      if (QAbstractButton* found = ButtonIn(*inner, role)) return found;
     }
   }
   return nullptr;
@@ -85,10 +85,14 @@ class TFormWindow : public QWidget {
     QWidget::moveEvent(event);
     Guarded([this] { FForm->WindowMayBeFramed(); });
   }
-  // Keys that no control of the window took. Escape presses the form's cancel button.
+  // Keys that no control of the window took: Enter presses the form's default button,
+  // Escape its cancel button.
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->matches(QKeySequence::Cancel)) {
-      if (auto* button = CancelButtonIn(*FForm)) {
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool escape = event->matches(QKeySequence::Cancel);
+    if (enter || escape) {
+      if (auto* button = ButtonIn(*FForm, enter ? &TButton::Default : &TButton::Cancel)) {
         button->click();
         return;
       }

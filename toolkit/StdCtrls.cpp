@@ -34,33 +34,48 @@ class TCodePageValidator : public QValidator {
     }
     return Acceptable;
   }
-  // Whether a text was refused since the last call.
+  // Whether the text last looked at was refused, if it has not been asked since. Qt asks
+  // the validator of each edit and of each text that code sets, and reports a refusal of
+  // either at once.
   bool TakeRefusal() { return std::exchange(FRefused, false); }
 
  private:
   mutable bool FRefused = false;
 };
 
-QLineEdit* LineEditOf(const TEdit* edit) { return static_cast<QLineEdit*>(WidgetOf(edit)); }
+// The edit box's widget. A character the code page lacks, typed, pasted or dropped, is
+// refused with the desktop's warning sound, so that the refusal is not silent. Qt reports a
+// key refused for the length limit the same way, without asking the validator, and a text
+// that code sets and the validator refuses too: those stay silent.
+class TEditWidget : public QLineEdit {
+ public:
+  TEditWidget() : FValidator(new TCodePageValidator(this)) {
+    setValidator(FValidator);
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+      if (FValidator->TakeRefusal() && !FSettingText) Beep();
+    });
+  }
+
+  // Sets the text as code does.
+  void SetTextFromCode(const QString& text) {
+    FSettingText = true;
+    setText(text);  // the handlers it raises are guarded: nothing escapes past the next line
+    FSettingText = false;
+  }
+
+ private:
+  TCodePageValidator* FValidator;
+  bool FSettingText = false;
+};
+
+TEditWidget* LineEditOf(const TEdit* edit) { return static_cast<TEditWidget*>(WidgetOf(edit)); }
 
 }  // namespace
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* edit = new QLineEdit;
-  auto* validator = new TCodePageValidator(edit);
-  edit->setValidator(validator);
+  auto* edit = new TEditWidget;
   edit->setFrame(true);
-  QObject::connect(edit, &QLineEdit::textChanged, [this, validator] {
-    validator->TakeRefusal();  // a text set by code is no refusal
-    Guarded([this] { Changed(); });
-  });
-  // A character the code page lacks, typed or pasted, is refused with the desktop's warning
-  // sound, so that the refusal is not silent. Qt reports a key refused for the length limit
-  // the same way, without asking the validator: that one stays silent, as the full box shows
-  // why.
-  QObject::connect(edit, &QLineEdit::inputRejected, [validator] {
-    if (validator->TakeRefusal()) Beep();
-  });
+  QObject::connect(edit, &QLineEdit::textChanged, [this] { Guarded([this] { Changed(); }); });
   SetWidgetOf(*this, edit);
   SetTabStop(true);
   SetColor(clWindow);
@@ -71,10 +86,10 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
 AnsiString TEdit::Text() const { return FromQString(LineEditOf(this)->text()); }
 
 void TEdit::SetText(const AnsiString& text) {
-  QLineEdit* edit = LineEditOf(this);
+  TEditWidget* edit = LineEditOf(this);
   const QString wanted = ToQString(UpToFirstNul(text));
   if (wanted == edit->text()) return;
-  edit->setText(wanted);  // raises textChanged, and so OnChange, right here
+  edit->SetTextFromCode(wanted);  // raises textChanged, and so OnChange, right here
 }
 
 void TEdit::SetMaxLength(int maxLength) {

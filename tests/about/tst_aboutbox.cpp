@@ -187,7 +187,7 @@ class TAboutBoxTest : public QObject {
     QVERIFY(AboutForm->URLLink1->Link().empty());  // the form's handler, not the label's
   }
 
-  // Enter presses the OK button, Escape too from wherever in the box it is pressed: the box
+  // Enter and Escape press the OK button from wherever in the box they are pressed: the box
   // closes at the key and its modal loop ends.
   void aKeyCloses_data() {
     QTest::addColumn<int>("key");
@@ -195,6 +195,8 @@ class TAboutBoxTest : public QObject {
     QTest::newRow("Enter on the button") << int(Qt::Key_Return) << "Button1";
     QTest::newRow("Escape on the button") << int(Qt::Key_Escape) << "Button1";
     QTest::newRow("Escape on the link") << int(Qt::Key_Escape) << "URLLink1";
+    QTest::newRow("Enter on the link") << int(Qt::Key_Return) << "URLLink1";
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << "About";
     QTest::newRow("Escape on the box") << int(Qt::Key_Escape) << "About";
   }
   void aKeyCloses() {

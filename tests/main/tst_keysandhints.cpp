@@ -20,6 +20,7 @@
 #include <map>
 
 #include "main/Unit1.h"
+#include "platform/CodePage.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/WidgetNamed.h"
 #include "toolkit/private/QtBridge.h"
@@ -225,6 +226,30 @@ class TKeysAndHintsTest : public QObject {
   void selectingCellsIsSilent() {
     for (int code = 255; code >= 0; --code) SelectCode(code);
     QCOMPARE(FBeeps, 0);
+  }
+
+  // A byte that stands for no character of the code page (a lead byte of a double-byte one)
+  // says so, and the text it puts in the box, which the box's check would refuse from the
+  // user, leaves no refusal behind to be heard at the next key. Run in a Japanese session;
+  // every byte of the Western code page is a character.
+  void aByteWithoutACharacter() {
+    const CodePage& codePage = CodePage::System();
+    int code = 1;
+    while (code < 256 && codePage.Assigned(static_cast<unsigned char>(code))) ++code;
+    if (code == 256) QSKIP("every byte of this code page is a character");
+    SelectCode(code);
+    const QString hex = QString("%1").arg(code, 2, 16, QChar('0')).toUpper();
+    const QString hint = QString("chr(%1), 0x%2\nno character in code page %3")
+                             .arg(code)
+                             .arg(hex)
+                             .arg(codePage.Number());
+    QCOMPARE(DescriptionOf(code), hint);
+    QVERIFY(PictureIn(ToolTipOf(code)).isNull());
+    EditBox()->setFocus();
+    EditBox()->end(false);
+    TMainWindowFixture::Type(EditBox(), "x");
+    QCOMPARE(FBeeps, 0);
+    QCOMPARE(Form1->StringGrid1->Row() * 16 + Form1->StringGrid1->Col(), code);
   }
 
   // The tooltip of a cell carries its hint line by line, under the character drawn large

@@ -1,7 +1,8 @@
 #pragma once
 // The grid as assistive technologies see it: a table of the grid's columns and rows whose
-// cells are named as the grid's OnGetCellAccessibleName describes, and whose one selected
-// cell is the current cell, focused while the grid has the keyboard focus.
+// cells are named as the grid's OnGetCellAccessibleName describes and described by their
+// hints, and whose one selected cell is the current cell, focused while the grid has the
+// keyboard focus.
 
 #include <QString>
 
