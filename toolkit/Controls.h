@@ -39,7 +39,6 @@ class TShiftState {
     FBits |= Bit(flag);
     return *this;
   }
-  bool Contains(TShiftStateFlag flag) const { return (FBits & Bit(flag)) != 0; }
   bool operator==(const TShiftState&) const = default;
 
  private:
