@@ -210,6 +210,7 @@ object About: TAbout
     Height = 25
     Caption = 'Ok'
     Default = True
+    Cancel = True
     TabOrder = 0
     OnClick = Button1Click
   end

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "about/APropos.h"
+#include "platform/CharacterNames.h"
+#include "platform/CodePage.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
 #include "toolkit/Clipbrd.h"
@@ -90,6 +92,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   names.Method("StringGrid1DrawCell", this, &TForm1::StringGrid1DrawCell);
   names.Method("StringGrid1SelectCell", this, &TForm1::StringGrid1SelectCell);
   names.Method("StringGrid1GetCellAccessibleName", this, &TForm1::StringGrid1GetCellAccessibleName);
+  names.Method("StringGrid1GetCellHint", this, &TForm1::StringGrid1GetCellHint);
+  names.Method("StringGrid1KeyDown", this, &TForm1::StringGrid1KeyDown);
   names.Method("Edit1Change", this, &TForm1::Edit1Change);
   names.Method("ToolButton4Click", this, &TForm1::ToolButton4Click);
   names.Method("CopyCharButtonClick", this, &TForm1::CopyCharButtonClick);
@@ -223,6 +227,36 @@ void TForm1::StringGrid1GetCellAccessibleName(TObject*, int ACol, int ARow, Ansi
   if (text.size() != 1) return;
   const AnsiString code = CodeText(static_cast<unsigned char>(text[0]));
   Name = Name.empty() ? code : Name + ", " + code;
+}
+
+// A cell's hint says what its code is: "chr(233), 0xE9" and, on a line of its own, the
+// character the code page gives it, "U+00E9 LATIN SMALL LETTER E WITH ACUTE", or that it
+// gives none.
+void TForm1::StringGrid1GetCellHint(TObject*, int ACol, int ARow, AnsiString& Hint) {
+  const AnsiString& text = StringGrid1->Cells(ACol, ARow);
+  if (text.size() != 1) return;
+  const unsigned char code = static_cast<unsigned char>(text[0]);
+  const CodePage& codePage = CodePage::System();
+  AnsiString character;
+  if (codePage.Assigned(code)) {
+    const char32_t ch = codePage.ToUnicode(code);
+    character = "U+" + IntToHex(static_cast<int>(ch), 4) + " " + CharacterName(ch);
+  } else {
+    character = "no character in code page " + IntToStr(codePage.Number());
+  }
+  Hint = CodeText(code) + ", 0x" + IntToHex(code, 2) + "\n" + character;
+}
+
+// The grid copies as the tool bar does: Ctrl+C the character, Ctrl+Shift+C with its font.
+void TForm1::StringGrid1KeyDown(TObject*, unsigned short& Key, TShiftState Shift) {
+  if (Key != 'C') return;
+  if (Shift == TShiftState{ssCtrl}) {
+    CopyCharButtonClick(CopyCharButton);
+    Key = 0;
+  } else if (Shift == TShiftState{ssCtrl, ssShift}) {
+    CopyFontButtonClick(CopyFontButton);
+    Key = 0;
+  }
 }
 
 void TForm1::ToolButton4Click(TObject*) {

@@ -41,6 +41,8 @@ object Form1: TForm1
     OnDrawCell = StringGrid1DrawCell
     OnSelectCell = StringGrid1SelectCell
     OnGetCellAccessibleName = StringGrid1GetCellAccessibleName
+    OnGetCellHint = StringGrid1GetCellHint
+    OnKeyDown = StringGrid1KeyDown
   end
   object ToolBar1: TToolBar
     Left = 0

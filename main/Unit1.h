@@ -63,6 +63,8 @@ class TForm1 : public TForm {
   void StringGrid1SelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
   void Edit1Change(TObject* Sender);
   void StringGrid1GetCellAccessibleName(TObject* Sender, int ACol, int ARow, AnsiString& Name);
+  void StringGrid1GetCellHint(TObject* Sender, int ACol, int ARow, AnsiString& Hint);
+  void StringGrid1KeyDown(TObject* Sender, unsigned short& Key, TShiftState Shift);
   void ToolButton4Click(TObject* Sender);
   void CopyCharButtonClick(TObject* Sender);
   void CopyFontButtonClick(TObject* Sender);

@@ -31,6 +31,8 @@ class CodePage {
   // of a double-byte code page, an unassigned slot) gives the code point of the same value,
   // so that it draws as whatever the font shows there.
   char32_t ToUnicode(unsigned char byte) const { return FToUnicode[byte]; }
+  // Whether the byte stands for a character of its own.
+  bool Assigned(unsigned char byte) const { return FAssigned[byte]; }
 
   // The byte of a character, or nothing when the code page cannot represent it.
   std::optional<unsigned char> FromUnicode(char32_t ch) const;

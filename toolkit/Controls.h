@@ -2,6 +2,7 @@
 // Controls: components with a place on screen, a parent that lays them out, a font, a
 // colour, a hint, and the events that the user's mouse and keys raise.
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,32 @@ inline constexpr TEnumName<TCursor> CursorNames[] = {{"crDefault", crDefault},
                                                      {"crIBeam", crIBeam}};
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+enum TShiftStateFlag { ssShift, ssAlt, ssCtrl };
+
+// The modifier keys held with a key: `TShiftState{ssCtrl, ssShift}`.
+class TShiftState {
+ public:
+  TShiftState() = default;
+  TShiftState(std::initializer_list<TShiftStateFlag> flags) {
+    for (const TShiftStateFlag flag : flags) FBits |= Bit(flag);
+  }
+  TShiftState& operator<<(TShiftStateFlag flag) {
+    FBits |= Bit(flag);
+    return *this;
+  }
+  bool operator==(const TShiftState&) const = default;
+
+ private:
+  static unsigned Bit(TShiftStateFlag flag) { return 1u << static_cast<unsigned>(flag); }
+  unsigned FBits = 0;
+};
+
+// A key pressed in a control. Key is the key's code, as the keyboard's layout names it: for
+// a letter its capital's character code ('C'), for a digit the digit's; the control reports
+// only those keys. A handler that takes the key sets Key to 0, and the control then does
+// nothing more with it.
+using TKeyEvent = std::function<void(TObject* Sender, unsigned short& Key, TShiftState Shift)>;
 
 class TControl : public TComponent {
  public:

@@ -1,11 +1,13 @@
 #include "toolkit/Forms.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QScreen>
@@ -24,6 +26,7 @@
 #include "platform/Process.h"
 #include "toolkit/PropertyTable.h"
 #include "toolkit/SysUtils.h"
+#include "toolkit/StdCtrls.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -34,6 +37,28 @@ TApplication TheApplication;
 }  // namespace
 
 TApplication* Application = &TheApplication;
+
+namespace {
+
+// The widget of the first button among the controls of `parent` that the user can press
+// and that `role` says is the default or the cancel button, its own controls searched too.
+QAbstractButton* ButtonIn(const TWinControl& parent, bool (TButton::*role)() const) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl* control = parent.Controls(i);
+    auto* button = dynamic_cast<TButton*>(control);
+    QWidget* widget = WidgetOf(control);
+    if (button != nullptr && (button->*role)() && widget != nullptr && widget->isVisible() &&
+        widget->isEnabled()) {
+      return qobject_cast<QAbstractButton*>(widget);
+    }
+    if (auto* inner = dynamic_cast<TWinControl*>(control)) {
+      if (QAbstractButton* found = ButtonIn(*inner, role)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 // The top-level window of a form.
 class TFormWindow : public QWidget {
@@ -61,6 +86,20 @@ class TFormWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override {
     QWidget::moveEvent(event);
     Guarded([this] { FForm->WindowMayBeFramed(); });
+  }
+  // Keys that no control of the window took: Enter presses the form's default button,
+  // Escape its cancel button.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool escape = event->matches(QKeySequence::Cancel);
+    if (enter || escape) {
+      if (auto* button = ButtonIn(*FForm, enter ? &TButton::Default : &TButton::Cancel)) {
+        button->click();
+        return;
+      }
+    }
+    QWidget::keyPressEvent(event);
   }
 
  private:

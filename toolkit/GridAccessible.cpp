@@ -45,10 +45,19 @@ AnsiString ReadableText(const AnsiString& text) {
   if (text.size() != 1) return text;
   const char32_t ch = CodePage::System().ToUnicode(static_cast<unsigned char>(text[0]));
   if (const char* blank = NameOfBlank(ch)) return blank;
-  return QChar::isPrint(ch) && !QChar::isSpace(ch) ? text : AnsiString();
+  return ShowsInk(QString::fromUcs4(&ch, 1)) ? text : AnsiString();
 }
 
 }  // namespace
+
+bool ShowsInk(const QString& text) {
+  bool ink = false;
+  for (const char32_t ch : text.toUcs4()) {
+    if (!QChar::isPrint(ch)) return false;
+    ink = ink || !QChar::isSpace(ch);
+  }
+  return ink;
+}
 
 // The grid's widget as a table of all its cells, with the current cell as its one selected
 // cell. Cells are made when first asked for and live as long as the table.
@@ -68,6 +77,8 @@ class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   QAccessibleInterface* Cell(int col, int row) const;
   // The cell's name: its text as it reads, as the grid's handler changes it.
   QString CellName(int col, int row) const;
+  // The cell's description: its hint.
+  QString CellDescription(int col, int row) const;
   // Sends what a screen reader needs to follow a move of the current cell.
   void CurrentCellChanged();
 
@@ -186,6 +197,13 @@ QString TGridAccessible::CellName(int col, int row) const {
   return ToQString(name);
 }
 
+QString TGridAccessible::CellDescription(int col, int row) const {
+  TStringGrid* grid = Grid();
+  AnsiString hint;
+  Guarded([&] { hint = grid->CellHint(col, row); });
+  return ToQString(hint);
+}
+
 void TGridAccessible::CurrentCellChanged() {
   const TStringGrid* grid = Grid();
   if (grid == nullptr) return;
@@ -292,8 +310,10 @@ bool TGridCellAccessible::isValid() const {
 }
 
 QString TGridCellAccessible::text(QAccessible::Text t) const {
-  if (t != QAccessible::Name || !isValid()) return {};
-  return FTable->CellName(FCol, FRow);
+  if (!isValid()) return {};
+  if (t == QAccessible::Name) return FTable->CellName(FCol, FRow);
+  if (t == QAccessible::Description) return FTable->CellDescription(FCol, FRow);
+  return {};
 }
 
 // Where the cell is on the screen; a cell with no room (a column or row of no size) has none.

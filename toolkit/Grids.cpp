@@ -2,12 +2,18 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -20,6 +26,65 @@
 namespace {
 
 constexpr int BorderWidth = 2;  // a single sunken border, as the desktop draws a client edge
+
+// The code that OnKeyDown reports for a key, or 0 for a key it does not report. Qt names a
+// letter typed with Ctrl by its Latin letter on any layout, so Ctrl+C is 'C' on a Cyrillic
+// keyboard as well; keypad digits are the digits.
+unsigned short KeyCode(int key) {
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+    return static_cast<unsigned short>(key);
+  return 0;
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
+  TShiftState shift;
+  if (modifiers & Qt::ShiftModifier) shift << ssShift;
+  if (modifiers & Qt::AltModifier) shift << ssAlt;
+  if (modifiers & Qt::ControlModifier) shift << ssCtrl;
+  return shift;
+}
+
+// The cell's text drawn large in the grid's font, in the tooltip's text colour, as a picture
+// that a rich-text tooltip shows; empty when the text has nothing to draw.
+QString LargeTextPicture(const TFont& font, const AnsiString& text, qreal ratio) {
+  const QString qtext = ToQString(text);
+  if (!ShowsInk(qtext)) return {};
+  QFont large = CanvasFont(font);
+  large.setPixelSize(std::clamp(2 * QFontInfo(CanvasFont(font)).pixelSize(), 48, 128));
+  const QFontMetrics metrics(large);
+  const QSize size(metrics.horizontalAdvance(qtext), metrics.height());
+  if (size.isEmpty() || size.width() > 1024) return {};  // a long text stays in the hint's lines
+  QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setFont(large);
+  painter.setPen(QToolTip::palette().color(QPalette::ToolTipText));
+  painter.drawText(QPoint(0, metrics.ascent()), qtext);
+  painter.end();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\">")
+      .arg(QString::fromLatin1(png.toBase64()))
+      .arg(size.width())
+      .arg(size.height());
+}
+
+// A cell's tooltip: its text drawn large, over the lines of its hint.
+QString CellToolTip(const TFont& font, const AnsiString& text, const AnsiString& hint,
+                    qreal ratio) {
+  QStringList lines;
+  for (const QString& line : ToQString(hint).split(u'\n')) lines.append(line.toHtmlEscaped());
+  const QString picture = LargeTextPicture(font, text, ratio);
+  const QString body =
+      QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines.join("<br>"));
+  return QStringLiteral("<qt>%1%2</qt>")
+      .arg(
+          picture.isEmpty() ? QString() : QStringLiteral("<p align=\"center\">%1</p>").arg(picture),
+          body);
+}
 
 }  // namespace
 
@@ -67,9 +132,39 @@ class TGridWidget : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent*) override { FGrid->FDragging = false; }
   void keyPressEvent(QKeyEvent* event) override {
     bool handled = false;
-    Guarded(
-        [&] { handled = FGrid->KeyDown(event->key(), event->modifiers() & Qt::ControlModifier); });
+    Guarded([&] {
+      if (const unsigned short key = KeyCode(event->key()); key != 0)
+        handled = FGrid->RaiseKeyDown(key, ShiftOf(event->modifiers())) == 0;
+      if (!handled)
+        handled = FGrid->KeyDown(event->key(), event->modifiers() & Qt::ControlModifier);
+    });
     if (!handled) QAbstractScrollArea::keyPressEvent(event);
+  }
+  // The tooltip of the cell under the pointer, shown for as long as the pointer stays on the
+  // cell; where there is none, any tooltip shown goes.
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QString tip;
+    QRect cell;
+    Guarded([&] {
+      int col = 0;
+      int row = 0;
+      if (!FGrid->MouseToCell(help->pos().x(), help->pos().y(), col, row)) return;
+      const AnsiString hint = FGrid->CellHint(col, row);
+      if (hint.empty()) return;
+      const TRect r = FGrid->CellRect(col, row);
+      cell = QRect(r.Left, r.Top, r.Width(), r.Height());
+      tip = CellToolTip(*FGrid->Font(), FGrid->Cells(col, row), hint,
+                        viewport()->devicePixelRatioF());
+    });
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, viewport(), cell);
+    }
+    return true;
   }
   void focusInEvent(QFocusEvent* event) override {
     QAbstractScrollArea::focusInEvent(event);
@@ -451,6 +546,17 @@ void TStringGrid::MouseMove(int x, int y) {
   if (col != FCol || row != FRow) FocusCell(col, row);
 }
 
+unsigned short TStringGrid::RaiseKeyDown(unsigned short key, TShiftState shift) {
+  if (FOnKeyDown) FOnKeyDown(this, key, shift);
+  return key;
+}
+
+AnsiString TStringGrid::CellHint(int col, int row) {
+  AnsiString hint;
+  if (FOnGetCellHint) FOnGetCellHint(this, col, row, hint);
+  return hint;
+}
+
 bool TStringGrid::KeyDown(int key, bool control) {
   int col = FCol;
   int row = FRow;
@@ -508,7 +614,9 @@ const TPropertyTable<TStringGrid>& TStringGrid::PublishedProperties() {
        {"ScrollBars", Setter(&TStringGrid::SetScrollBars, ScrollStyleNames)},
        {"OnDrawCell", Event(&TStringGrid::SetOnDrawCell)},
        {"OnSelectCell", Event(&TStringGrid::SetOnSelectCell)},
-       {"OnGetCellAccessibleName", Event(&TStringGrid::SetOnGetCellAccessibleName)}}};
+       {"OnGetCellAccessibleName", Event(&TStringGrid::SetOnGetCellAccessibleName)},
+       {"OnGetCellHint", Event(&TStringGrid::SetOnGetCellHint)},
+       {"OnKeyDown", Event(&TStringGrid::SetOnKeyDown)}}};
   return table;
 }
 

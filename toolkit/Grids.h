@@ -57,6 +57,9 @@ using TSelectCellEvent = std::function<void(TObject* Sender, int ACol, int ARow,
 // Name arrives holding the grid's own name for the cell; the handler may change it.
 using TGetCellAccessibleNameEvent =
     std::function<void(TObject* Sender, int ACol, int ARow, AnsiString& Name)>;
+// Hint arrives empty; the handler gives the cell's hint, lines parted by '\n'.
+using TGetCellHintEvent =
+    std::function<void(TObject* Sender, int ACol, int ARow, AnsiString& Hint)>;
 
 class TGridWidget;
 
@@ -131,6 +134,14 @@ class TStringGrid : public TWinControl {
   void SetOnGetCellAccessibleName(TGetCellAccessibleNameEvent handler) {
     FOnGetCellAccessibleName = std::move(handler);
   }
+  // Asked when the pointer rests on a cell, and each time assistive technologies read a
+  // cell's description. A cell with a hint shows it as its tooltip, under the cell's text
+  // drawn large in the grid's font where it has something to draw; the hint is also the
+  // cell's description. Without a handler, or with an empty hint, a cell has neither.
+  void SetOnGetCellHint(TGetCellHintEvent handler) { FOnGetCellHint = std::move(handler); }
+  // Raised for each key pressed while the grid has the focus (see TKeyEvent), before the grid
+  // moves its current cell for it.
+  void SetOnKeyDown(TKeyEvent handler) { FOnKeyDown = std::move(handler); }
 
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
@@ -162,7 +173,11 @@ class TStringGrid : public TWinControl {
   void Paint(TCanvasPainter& painter, const TRect& dirty);
   void MouseDown(int x, int y, bool left);
   void MouseMove(int x, int y);
+  // The key as OnKeyDown has left it: 0 once the handler took it.
+  unsigned short RaiseKeyDown(unsigned short key, TShiftState shift);
   bool KeyDown(int key, bool control);
+  // The cell's hint, from OnGetCellHint.
+  AnsiString CellHint(int col, int row);
 
   TCanvas FCanvas;
   int FColCount = 5;
@@ -187,4 +202,6 @@ class TStringGrid : public TWinControl {
   TDrawCellEvent FOnDrawCell;
   TSelectCellEvent FOnSelectCell;
   TGetCellAccessibleNameEvent FOnGetCellAccessibleName;
+  TGetCellHintEvent FOnGetCellHint;
+  TKeyEvent FOnKeyDown;
 };

@@ -8,6 +8,7 @@
 #include <QValidator>
 #include <QWheelEvent>
 #include <optional>
+#include <utility>
 
 #include "platform/CodePage.h"
 #include "platform/Text.h"
@@ -24,20 +25,55 @@ class TCodePageValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
+    FRefused = false;
     for (const char32_t ch : input.toUcs4()) {
-      if (ch == 0 || !CodePage::System().FromUnicode(ch)) return Invalid;
+      if (ch == 0 || !CodePage::System().FromUnicode(ch)) {
+        FRefused = true;
+        return Invalid;
+      }
     }
     return Acceptable;
   }
+  // Whether the text last looked at was refused, if it has not been asked since. Qt asks
+  // the validator of each edit and of each text that code sets, and reports a refusal of
+  // either at once.
+  bool TakeRefusal() { return std::exchange(FRefused, false); }
+
+ private:
+  mutable bool FRefused = false;
 };
 
-QLineEdit* LineEditOf(const TEdit* edit) { return static_cast<QLineEdit*>(WidgetOf(edit)); }
+// The edit box's widget. A character the code page lacks, typed, pasted or dropped, is
+// refused with the desktop's warning sound, so that the refusal is not silent. Qt reports a
+// key refused for the length limit the same way, without asking the validator, and a text
+// that code sets and the validator refuses too: those stay silent.
+class TEditWidget : public QLineEdit {
+ public:
+  TEditWidget() : FValidator(new TCodePageValidator(this)) {
+    setValidator(FValidator);
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+      if (FValidator->TakeRefusal() && !FSettingText) Beep();
+    });
+  }
+
+  // Sets the text as code does.
+  void SetTextFromCode(const QString& text) {
+    FSettingText = true;
+    setText(text);  // the handlers it raises are guarded: nothing escapes past the next line
+    FSettingText = false;
+  }
+
+ private:
+  TCodePageValidator* FValidator;
+  bool FSettingText = false;
+};
+
+TEditWidget* LineEditOf(const TEdit* edit) { return static_cast<TEditWidget*>(WidgetOf(edit)); }
 
 }  // namespace
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* edit = new QLineEdit;
-  edit->setValidator(new TCodePageValidator(edit));
+  auto* edit = new TEditWidget;
   edit->setFrame(true);
   QObject::connect(edit, &QLineEdit::textChanged, [this] { Guarded([this] { Changed(); }); });
   SetWidgetOf(*this, edit);
@@ -50,10 +86,10 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
 AnsiString TEdit::Text() const { return FromQString(LineEditOf(this)->text()); }
 
 void TEdit::SetText(const AnsiString& text) {
-  QLineEdit* edit = LineEditOf(this);
+  TEditWidget* edit = LineEditOf(this);
   const QString wanted = ToQString(UpToFirstNul(text));
   if (wanted == edit->text()) return;
-  edit->setText(wanted);  // raises textChanged, and so OnChange, right here
+  edit->SetTextFromCode(wanted);  // raises textChanged, and so OnChange, right here
 }
 
 void TEdit::SetMaxLength(int maxLength) {
@@ -115,6 +151,7 @@ void TButton::Click() {
 const TPropertyTable<TButton>& TButton::PublishedProperties() {
   static const TPropertyTable<TButton> table{{{"Caption", Setter(&TButton::SetCaption)},
                                               {"Default", Setter(&TButton::SetDefault)},
+                                              {"Cancel", Setter(&TButton::SetCancel)},
                                               {"ModalResult", Setter(&TButton::SetModalResult)}}};
   return table;
 }

@@ -43,6 +43,9 @@ class TButton : public TWinControl {
   // The default button is pressed by Enter anywhere on its form.
   bool Default() const { return FDefault; }
   void SetDefault(bool isDefault);
+  // The cancel button is pressed by Escape anywhere on its form.
+  bool Cancel() const { return FCancel; }
+  void SetCancel(bool isCancel) { FCancel = isCancel; }
   int ModalResult() const { return FModalResult; }
   void SetModalResult(int result) { FModalResult = result; }
 
@@ -58,6 +61,7 @@ class TButton : public TWinControl {
 
   AnsiString FCaption;
   bool FDefault = false;
+  bool FCancel = false;
   int FModalResult = 0;
 };
 

@@ -8,9 +8,10 @@
 #   tools/install-dependencies.sh --deb    that, and what making the Debian package needs
 set -euo pipefail
 
-# xdg-utils is the desktop's opener, which the about box's web link goes to.
+# xdg-utils is the desktop's opener, which the about box's web link goes to; ICU gives the
+# characters' names (Qt already runs on it, so it adds no library to an installed system).
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libfontconfig-dev libfreetype-dev fonts-dejavu-core
+          libfontconfig-dev libfreetype-dev libicu-dev fonts-dejavu-core
           binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 xdg-utils)
 if [[ "${1:-}" == "--tests" ]]; then
   # Xvfb and xdotool drive the program from outside; locales-all gives the tests the

@@ -1,6 +1,6 @@
 // The about box: filled from the program itself, wherever it lies and whatever its folder's
 // letters, and from a file without resources; cleared at every opening, closed by its button
-// or Enter, and its link handed to the opener.
+// or Enter or Escape, and its link handed to the opener.
 
 #include <QApplication>
 #include <QDir>
@@ -185,6 +185,32 @@ class TAboutBoxTest : public QObject {
     AboutForm->URLLink1->OnClick()(AboutForm->URLLink1);
     QCOMPARE(opened, std::vector<std::string>{address.toStdString()});
     QVERIFY(AboutForm->URLLink1->Link().empty());  // the form's handler, not the label's
+  }
+
+  // Enter and Escape press the OK button from wherever in the box they are pressed: the box
+  // closes at the key and its modal loop ends.
+  void aKeyCloses_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("Enter on the button") << int(Qt::Key_Return) << "Button1";
+    QTest::newRow("Escape on the button") << int(Qt::Key_Escape) << "Button1";
+    QTest::newRow("Escape on the link") << int(Qt::Key_Escape) << "URLLink1";
+    QTest::newRow("Enter on the link") << int(Qt::Key_Return) << "URLLink1";
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << "About";
+    QTest::newRow("Escape on the box") << int(Qt::Key_Escape) << "About";
+  }
+  void aKeyCloses() {
+    QFETCH(int, key);
+    QFETCH(QString, target);
+    FAbout->SetFilename(ProgramPath());
+    bool closedByKey = false;
+    AnswerNextModal([&](QWidget* window) {
+      QTest::keyClick(WidgetNamed(target, window), Qt::Key(key));
+      closedByKey = !window->isVisible();
+    });
+    FAbout->OpenDlg();
+    QVERIFY(closedByKey);
+    QVERIFY(!AboutForm->Visible());
   }
 
   void theFormComesBackWhereItWasLeft() {

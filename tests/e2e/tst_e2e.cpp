@@ -1,7 +1,8 @@
 // The built program as a user meets it on a real X server, driven from outside: where its
 // window opens, the current cell in the selection colour, the grid's keys, the box and the
-// code display, the cell size rule as the window is resized, and the two clipboard commands
-// as another application reads them. Each test starts the program afresh.
+// code display, the cell size rule as the window is resized, and the two clipboard commands,
+// from the tool bar and from the grid's keys, as another application reads them. Each test
+// starts the program afresh.
 
 #include <QApplication>
 #include <QClipboard>
@@ -253,6 +254,31 @@ class TEndToEndTest : public QObject {
     QFETCH(QString, text);
     QVERIFY(FProgram->Keys(keys));
     QCOMPARE(TextCopiedBy([this] { return ClickToolButton(CopyCharButtonLeft); }), text);
+  }
+
+  // Ctrl+C in the grid copies the current cell as "Copy Char" does; Ctrl+Shift+C copies it
+  // with its font as "Copy Font" does.
+  void copyKeysInTheGrid_data() {
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rich");
+    QTest::newRow("Ctrl+C, code 0") << QPoint(0, 0) << "ctrl+c" << QString() << false;
+    QTest::newRow("Ctrl+C, e acute") << QPoint(9, 14) << "ctrl+c" << QStringLiteral("é") << false;
+    QTest::newRow("Ctrl+Shift+C, A") << QPoint(1, 4) << "ctrl+shift+c"
+                                     << "A" << true;
+  }
+  void copyKeysInTheGrid() {
+    QFETCH(QPoint, cell);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(bool, rich);
+    QVERIFY(ClickCell(cell.x(), cell.y()));
+    QTRY_COMPARE(SelectedCells(), QList<QPoint>{cell});
+    const QMimeData* copied = CopiedBy([&] { return FProgram->Keys({keys}); });
+    QVERIFY2(copied != nullptr, "the keys put nothing on the clipboard");
+    QCOMPARE(copied->text(), text);
+    QCOMPARE(copied->formats().contains(QStringLiteral("text/rtf")), rich);
   }
 
   // The size box takes what is typed as it stands: nothing is completed from the list, and

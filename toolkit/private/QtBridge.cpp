@@ -20,6 +20,22 @@ void Guarded(const std::function<void()>& action) { Application->HandleErrors(ac
 
 namespace {
 
+std::function<void()>& BeepListener() {
+  static std::function<void()> listener;
+  return listener;
+}
+
+}  // namespace
+
+void Beep() {
+  if (BeepListener()) BeepListener()();
+  QApplication::beep();
+}
+
+void SetBeepListener(std::function<void()> listener) { BeepListener() = std::move(listener); }
+
+namespace {
+
 QPalette::ColorRole RoleOf(TColor color) {
   switch (static_cast<std::uint32_t>(color) & 0xFF) {
     case 5:

@@ -86,6 +86,11 @@ QString ToQString(std::string_view text);
 // Characters the code page cannot represent become '?'.
 AnsiString FromQString(const QString& text);
 
+// The desktop's short warning sound, for input that a control refuses. A test, which hears
+// no sound on a display without one, may listen: the listener is called for each sound.
+void Beep();
+void SetBeepListener(std::function<void()> listener);
+
 // Runs a handler called from Qt; an error escaping it goes to the application's default
 // handler and never crosses Qt's event loop.
 void Guarded(const std::function<void()>& action);
