@@ -25,8 +25,8 @@
 #include "platform/Fonts.h"
 #include "platform/Process.h"
 #include "toolkit/PropertyTable.h"
-#include "toolkit/SysUtils.h"
 #include "toolkit/StdCtrls.h"
+#include "toolkit/SysUtils.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
