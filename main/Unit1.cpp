@@ -31,8 +31,8 @@ void InsertSizeSorted(const AnsiString& SizeText, TComboBox* Box) {
   Box->Items()->Insert(index, SizeText);
 }
 
-int EnumSizesProc(const LOGFONT*, const TEXTMETRIC* Metric, unsigned long FontType, void* Data) {
-  auto* box = static_cast<TComboBox*>(Data);
+int EnumSizesProc(const LOGFONT*, const TEXTMETRIC* Metric, DWORD FontType, LPARAM Data) {
+  auto* box = reinterpret_cast<TComboBox*>(Data);
   if ((FontType & TRUETYPE_FONTTYPE) != 0 || FontType == 0 || FontType == DEVICE_FONTTYPE) {
     for (const int size : StandardSizes) box->Items()->Add(IntToStr(size));
   }
@@ -134,7 +134,7 @@ void TForm1::FillSizeList(const AnsiString& FamilyName) {
   std::memcpy(familyName, FamilyName.data(), length);
   familyName[length] = '\0';
   ScreenPixelsPerInchY = GetDeviceCaps(dc, LOGPIXELSY);
-  EnumFontFamilies(dc, familyName, EnumSizesProc, ComboBox2);
+  EnumFontFamilies(dc, familyName, EnumSizesProc, reinterpret_cast<LPARAM>(ComboBox2));
   ReleaseDC(nullptr, dc);
 }
 

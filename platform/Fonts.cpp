@@ -48,7 +48,7 @@ int GetDeviceCaps(HDC dc, int index) {
   return 96;
 }
 
-int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, void* data) {
+int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, LPARAM data) {
   if (dc != &TheScreen || proc == nullptr) return 0;
   // The name as a LOGFONT holds it; nothing past its end is read.
   const std::string_view name =

@@ -6,6 +6,26 @@
 // Family names cross this interface as code-page bytes (CodePage::System()), whole up to
 // MaxFaceNameLength bytes both ways: a longer name is cut to that.
 
+#ifdef _WIN32
+
+// On Windows these are the system's own: GDI's structures and functions, with the limits
+// that Windows has (a family name of at most LF_FACESIZE - 1 = 31 bytes).
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/win32/WindowsApi.h"
+
+inline constexpr std::size_t MaxFaceNameLength = LF_FACESIZE - 1;
+
+// Reads the installed fonts ahead; Windows keeps its own font list, so there is nothing to do.
+void StartReadingFonts();
+
+// Every installed font family once, as GDI enumerates them.
+std::vector<std::string> FontFamilyNames();
+
+#else
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -92,8 +112,12 @@ struct ScreenDeviceContext;
 using HDC = ScreenDeviceContext*;
 
 // Called once per face; return 0 to stop the enumeration, nonzero to go on.
-using FONTENUMPROC = int (*)(const LOGFONT* logFont, const TEXTMETRIC* metric,
-                             unsigned long fontType, void* data);
+// The integer types of the Windows signatures below, as wide as Windows has them.
+using DWORD = std::uint32_t;
+using LPARAM = std::intptr_t;
+
+using FONTENUMPROC = int (*)(const LOGFONT* logFont, const TEXTMETRIC* metric, DWORD fontType,
+                             LPARAM data);
 
 // The screen's device context, whatever window is named (every window is on the screen).
 HDC GetDC(void* window);
@@ -121,7 +145,7 @@ int GetDeviceCaps(HDC dc, int index);
 // family a font without a name is drawn in. A name that no family bears makes no call.
 // Returns the value that proc returned last, or 0 when it was never called (also for a
 // context that is not the screen's, or no proc).
-int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, void* data);
+int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, LPARAM data);
 
 // Loads the font configuration, then starts reading the installed fonts on a thread of its
 // own, for a caller about to spend time elsewhere (connecting to the desktop); the font
@@ -147,3 +171,5 @@ std::string FontconfigFamilyName(const std::string& familyName);
 // itself when it is installed, else its alias or the default family; the name as it stands
 // when it is empty or fontconfig has no font at all.
 std::string FontconfigSubstitute(const std::string& utf8Family);
+
+#endif

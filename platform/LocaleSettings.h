@@ -24,6 +24,7 @@ struct LocaleSettings {
   // A category whose locale is not installed reads as "C".
   static LocaleSettings User();
 
+#ifndef _WIN32
   // The locale of that name ("fr_FR.UTF-8"), in the given code page; nothing when the
   // system has no such locale.
   static std::optional<LocaleSettings> Named(const std::string& name, const CodePage& codePage);
@@ -39,4 +40,5 @@ struct LocaleSettings {
   // when it has none; an empty text, more than one character, or another character that
   // the code page lacks gives fallback.
   static char SeparatorByte(std::string_view utf8, const CodePage& codePage, char fallback);
+#endif
 };

@@ -1,6 +1,28 @@
 #pragma once
 // Windows of the desktop, and the icons that files carry.
 
+#ifdef _WIN32
+
+#include "platform/win32/WindowsApi.h"
+
+// Windows' own window handles, ShowWindow, GetDesktopWindow, DestroyIcon and ExtractIcon.
+// The toolkit's controls keep a TWindowHandle only where the platform has no windows of its
+// own; under Windows a control's handle is its window.
+class TWindowHandle {
+ public:
+  virtual ~TWindowHandle() = default;
+  virtual bool SetShown(bool shown) = 0;
+};
+
+// The first icon of a file, asked for with the window that will show it: the shell wants
+// the module that window belongs to.
+inline HICON ExtractIconA(HWND owner, LPCSTR path, UINT index) {
+  const auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
+  return ::ExtractIconA(module != nullptr ? module : GetModuleHandleA(nullptr), path, index);
+}
+
+#else
+
 #include <vector>
 
 // A window of this program, or the desktop itself, as the platform sees it: whoever makes
@@ -33,3 +55,5 @@ bool DestroyIcon(HICON icon);
 
 // The icon as the bytes of a .ico file, for drawing it.
 const std::vector<unsigned char>& IconFileBytes(HICON icon);
+
+#endif

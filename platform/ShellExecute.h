@@ -2,6 +2,14 @@
 // The desktop's opener: a document or a web address handed to the program that the user's
 // desktop opens it with.
 
+#ifdef _WIN32
+
+// Windows' own ShellExecute: "open" goes to the program that the user's system opens the
+// target with.
+#include "platform/win32/WindowsApi.h"
+
+#else
+
 #include <functional>
 #include <string>
 
@@ -33,3 +41,5 @@ using TShellOpener = std::function<bool(const std::string& target)>;
 // Replaces the opener, so that tests can record the targets instead of opening them; an
 // empty function puts the desktop's opener back.
 void SetShellOpener(TShellOpener opener);
+
+#endif

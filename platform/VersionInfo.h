@@ -10,6 +10,14 @@
 // block is filled, so VerQueryValueA only reads the block, and the pointers it gives point
 // into the block and stay valid as long as the block does.
 
+#ifdef _WIN32
+
+// Windows' own version functions (GetFileVersionInfoSizeA, GetFileVersionInfoA,
+// VerQueryValueA), over the version resource of any PE file.
+#include "platform/win32/WindowsApi.h"
+
+#else
+
 #include <span>
 
 // The size of the block that GetFileVersionInfoA fills: twice the resource plus four bytes,
@@ -37,3 +45,5 @@ bool VerQueryValueA(const void* block, const char* subBlock, void** buffer, unsi
 // (ReadVersionResource in WinResources.h).
 unsigned long VersionBlockSize(std::span<const unsigned char> resource);
 bool FillVersionBlock(std::span<const unsigned char> resource, unsigned long len, void* data);
+
+#endif

@@ -103,3 +103,44 @@ function(glyphane_embed_winres target)
   set_source_files_properties(${out_dir}/winres.S PROPERTIES OBJECT_DEPENDS ${res_file})
   add_dependencies(${target} ${target}_winres)
 endfunction()
+
+# The Windows build: resources/Glyphane.rc and the program's own files (form descriptions,
+# pictures) compiled by windres into an object that is linked into the executable as its
+# real PE resource section. Each file is an RCDATA resource named by its path in the source
+# tree in capitals, every character but letters and digits made "_" ("main/Unit1.dfm" is
+# MAIN_UNIT1_DFM), the one spelling that a resource script takes unquoted (two quoted texts
+# in a row would be one); toolkit/win32/Resources.cpp spells names the same way.
+function(glyphane_link_winres target)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  set(source_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/winres)
+  set(rc_file ${out_dir}/GlyphaneProgram.rc)
+  set(res_file ${out_dir}/GlyphaneProgram.res)
+  set(object_file ${out_dir}/GlyphaneProgram.res.o)
+
+  _glyphane_rc_string(internal_name "${GLYPHANE_INTERNAL_NAME}")
+  _glyphane_rc_string(copyright "${GLYPHANE_COPYRIGHT}")
+  file(CONFIGURE OUTPUT ${out_dir}/GlyphaneBuild.h
+       CONTENT "#define GLYPHANE_INTERNAL_NAME ${internal_name}\n#define GLYPHANE_COPYRIGHT ${copyright}\n"
+       @ONLY)
+  set(script "#include \"Glyphane.rc\"\n\nLANGUAGE 0, 0\n")
+  set(depends ${out_dir}/GlyphaneBuild.h ${source_dir}/images/Glyphane.ico)
+  foreach(file ${ARG_FILES})
+    string(TOUPPER "${file}" name)
+    string(REGEX REPLACE "[^A-Z0-9]" "_" name "${name}")
+    _glyphane_rc_string(path "${CMAKE_SOURCE_DIR}/${file}")
+    string(APPEND script "${name} RCDATA ${path}\n")
+    list(APPEND depends ${CMAKE_SOURCE_DIR}/${file})
+  endforeach()
+  file(CONFIGURE OUTPUT ${rc_file} CONTENT "${script}" @ONLY)
+
+  glyphane_compile_rc(RC ${rc_file} OUTPUT ${res_file} INCLUDES ${out_dir} ${source_dir}
+                      DEFINES GLYPHANE_HAVE_ICON DEPENDS ${depends})
+  # windres turns the .res data into an object that the linker places as .rsrc.
+  add_custom_command(OUTPUT ${object_file}
+                     COMMAND ${GLYPHANE_WINDRES} -i ${res_file} -O coff -o ${object_file}
+                     DEPENDS ${res_file} COMMENT "Making the resource object of ${target}"
+                     VERBATIM)
+  target_sources(${target} PRIVATE ${object_file})
+  set_source_files_properties(${object_file} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+endfunction()

@@ -1,11 +1,9 @@
 #include "toolkit/Classes.h"
 
-#include <QString>
-
 #include <algorithm>
 
 #include "toolkit/PropertyTable.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/private/Backend.h"
 
 bool TPersistent::SetPublished(const AnsiString&, const TPropertyValue&, TFormReader&) {
   return false;
@@ -63,10 +61,8 @@ void TStrings::Delete(int index) {
 }
 
 int TStrings::IndexOf(const AnsiString& text) const {
-  const QString wanted = ToQString(text);
   for (int i = 0; i < Count(); ++i) {
-    const QString entry = ToQString(FItems[static_cast<size_t>(i)]);
-    if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return i;
+    if (SameTextIgnoringCase(FItems[static_cast<size_t>(i)], text)) return i;
   }
   return -1;
 }

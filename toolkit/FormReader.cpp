@@ -1,9 +1,10 @@
 #include "toolkit/FormReader.h"
 
-#include <QFile>
-
 #include <cctype>
 #include <charconv>
+#include <optional>
+
+#include "toolkit/private/Backend.h"
 
 // ---- values ----
 
@@ -348,9 +349,7 @@ void TFormReader::Read(const AnsiString& descriptionName, const std::string& tex
 
 void TFormReader::ReadResource(const AnsiString& resourcePath, TComponent* root,
                                TPublishedNames& names) {
-  QFile file(QString::fromStdString(":/" + resourcePath));
-  if (!file.open(QIODevice::ReadOnly)) throw EReadError(resourcePath + ": not found");
-  const QByteArray bytes = file.readAll();
-  Read(resourcePath, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), root,
-       names);
+  const std::optional<std::string> text = ProgramResource(resourcePath);
+  if (!text) throw EReadError(resourcePath + ": not found");
+  Read(resourcePath, *text, root, names);
 }

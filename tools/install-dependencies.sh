@@ -6,6 +6,8 @@
 #   tools/install-dependencies.sh --tests  that, and what the tests need as well
 #   tools/install-dependencies.sh --bench  that, and what the benchmarks' font sets need
 #   tools/install-dependencies.sh --deb    that, and what making the Debian package needs
+#   tools/install-dependencies.sh --windows  that, and what building glyphane.exe and
+#                                            running it and its tests under Wine needs
 set -euo pipefail
 
 # xdg-utils is the desktop's opener, which the about box's web link goes to; ICU gives the
@@ -31,6 +33,13 @@ fi
 if [[ "${1:-}" == "--deb" ]]; then
   # cpack asks dpkg-shlibdeps which packages hold the libraries the program links.
   packages+=(dpkg-dev file)
+fi
+
+if [[ "${1:-}" == "--windows" ]]; then
+  # mingw-w64's POSIX-threads compilers cross-compile the Windows program; Wine runs it and
+  # its tests, on the virtual X server; doctest is the tests' framework, header-only.
+  packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+             wine64 doctest-dev xvfb xauth)
 fi
 
 missing=()

@@ -24,8 +24,8 @@ struct Recorder {
   int stopAfter = -1;  // return 0 from this call on (counting from 1); -1 never
 };
 
-int Record(const LOGFONT* logFont, const TEXTMETRIC* metric, unsigned long fontType, void* data) {
-  auto* recorder = static_cast<Recorder*>(data);
+int Record(const LOGFONT* logFont, const TEXTMETRIC* metric, DWORD fontType, LPARAM data) {
+  auto* recorder = reinterpret_cast<Recorder*>(data);
   recorder->faces.push_back({*logFont, *metric, fontType});
   return recorder->stopAfter == static_cast<int>(recorder->faces.size()) ? 0 : 1;
 }
@@ -33,7 +33,7 @@ int Record(const LOGFONT* logFont, const TEXTMETRIC* metric, unsigned long fontT
 std::vector<Face> FacesOf(const char* family) {
   Recorder recorder;
   const HDC dc = GetDC(nullptr);
-  EnumFontFamilies(dc, family, Record, &recorder);
+  EnumFontFamilies(dc, family, Record, reinterpret_cast<LPARAM>(&recorder));
   ReleaseDC(nullptr, dc);
   return recorder.faces;
 }
@@ -213,7 +213,9 @@ class TFontsTest : public QObject {
     QFETCH(int, result);
     Recorder recorder;
     recorder.stopAfter = stopAfter;
-    QCOMPARE(EnumFontFamilies(GetDC(nullptr), family.constData(), Record, &recorder), result);
+    QCOMPARE(EnumFontFamilies(GetDC(nullptr), family.constData(), Record,
+                              reinterpret_cast<LPARAM>(&recorder)),
+             result);
     QCOMPARE(static_cast<int>(recorder.faces.size()), calls);
   }
 
@@ -233,11 +235,13 @@ class TFontsTest : public QObject {
     QCOMPARE(GetDeviceCaps(screen, 0), 0);
     QCOMPARE(GetDeviceCaps(nullptr, LOGPIXELSY), 0);
     Recorder recorder;
-    QCOMPARE(EnumFontFamilies(nullptr, "Glyphane Test Raster", Record, &recorder), 0);
-    QCOMPARE(EnumFontFamilies(screen, "Glyphane Test Raster", nullptr, nullptr), 0);
+    QCOMPARE(EnumFontFamilies(nullptr, "Glyphane Test Raster", Record,
+                              reinterpret_cast<LPARAM>(&recorder)),
+             0);
+    QCOMPARE(EnumFontFamilies(screen, "Glyphane Test Raster", nullptr, 0), 0);
     QVERIFY(recorder.faces.empty());
     QCOMPARE(ReleaseDC(nullptr, screen), 1);
-    QCOMPARE(ReleaseDC(nullptr, nullptr), 0);
+    QCOMPARE(ReleaseDC(nullptr, 0), 0);
   }
 
   void eachFamilyOnceUnderItsWindowsNames() {

@@ -15,8 +15,20 @@
 #include "platform/Dib.h"
 #include "platform/Fonts.h"
 #include "toolkit/Forms.h"
+#include "toolkit/private/Backend.h"
 
 void Guarded(const std::function<void()>& action) { Application->HandleErrors(action); }
+
+std::optional<std::string> ProgramResource(const AnsiString& resourcePath) {
+  QFile file(QString::fromStdString(":/" + resourcePath));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+bool SameTextIgnoringCase(const AnsiString& left, const AnsiString& right) {
+  return ToQString(left).compare(ToQString(right), Qt::CaseInsensitive) == 0;
+}
 
 namespace {
 

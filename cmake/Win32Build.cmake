@@ -1,0 +1,67 @@
+# The Windows program, glyphane.exe, on the toolkit's Win32 backend (GLYPHANE_BACKEND=win32),
+# cross-compiled with cmake/mingw-w64-x86_64.cmake.
+#
+# The application units (main/, about/, controls/) are the same files as in the Qt build.
+# Below them:
+# - platform/: the platform headers serve both builds. Under _WIN32 each includes the
+#   system's own API (platform/win32/WindowsApi.h: <windows.h> with the "A" functions) and
+#   declares only what Windows lacks; our stand-ins for Windows functions (fonts over
+#   fontconfig and FreeType, the version and icon readers over the ELF-embedded .res data,
+#   xdg-open for ShellExecute) are built only on Linux. platform/win32/ holds the Windows
+#   side of what is the program's own (the code page, locale settings, file names, the
+#   executable's path, the font list); platform/Dib.cpp (pictures from BMP and ICO bytes) is
+#   shared.
+# - toolkit/: the public headers are shared, and so are the units that use no backend
+#   (SysUtils, FileCtrl, RichTextFormats, Classes, FormReader; the last two ask the backend
+#   through toolkit/private/Backend.h). The Qt units and toolkit/private/ are the Qt
+#   backend; toolkit/win32/ is the Win32 one.
+# - the form descriptions and pictures are RCDATA resources named by their source path,
+#   linked with resources/Glyphane.rc as the executable's real resource section.
+
+if(NOT WIN32)
+  message(FATAL_ERROR "GLYPHANE_BACKEND=win32 builds for Windows: configure with "
+                      "-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake")
+endif()
+
+add_compile_options(-Wall -Wextra)
+# Windows 7 and later; the program speaks the system's 8-bit code page ("A" functions).
+# localtime_r and the other POSIX reentrant functions from mingw's C library.
+add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX STRICT _POSIX_THREAD_SAFE_FUNCTIONS)
+
+set(GLYPHANE_APP_ID org.glyphane.Glyphane)
+
+file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS platform/win32/*.cpp platform/win32/*.h)
+list(APPEND PLATFORM_SOURCES platform/Dib.cpp platform/Dib.h platform/Align.h platform/Text.h
+     platform/CodePage.h platform/FileNames.h platform/Fonts.h platform/LocaleSettings.h
+     platform/Process.h platform/Shell.h platform/ShellExecute.h platform/VersionInfo.h)
+add_library(glyphane_platform STATIC ${PLATFORM_SOURCES})
+target_include_directories(glyphane_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(glyphane_platform PUBLIC gdi32 user32 shell32 version)
+
+file(GLOB TOOLKIT_SOURCES CONFIGURE_DEPENDS toolkit/*.h toolkit/win32/*.cpp toolkit/win32/*.h)
+list(APPEND TOOLKIT_SOURCES toolkit/SysUtils.cpp toolkit/FileCtrl.cpp toolkit/RichTextFormats.cpp
+     toolkit/Classes.cpp toolkit/FormReader.cpp toolkit/private/Backend.h)
+add_library(glyphane_toolkit STATIC ${TOOLKIT_SOURCES})
+target_link_libraries(glyphane_toolkit PUBLIC glyphane_platform PRIVATE comctl32 comdlg32)
+
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS main/Unit1.cpp main/Unit1.h main/CommandLine.cpp
+     main/CommandLine.h about/*.cpp about/*.h controls/*.cpp controls/*.h)
+add_library(glyphane_app STATIC ${APP_SOURCES})
+target_link_libraries(glyphane_app PUBLIC glyphane_toolkit)
+
+file(GLOB APP_RESOURCE_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+     main/*.dfm about/*.dfm resources/images/*)
+
+include(resources/winres.cmake)
+
+# A window program (no console of its own); mingw's start-up code still calls main. It links
+# once toolkit/win32/ covers every toolkit class the application uses; until then it is
+# built only when asked for (cmake --build build-win64 --target glyphane).
+add_executable(glyphane WIN32 EXCLUDE_FROM_ALL main/Glyphane.cpp)
+target_link_libraries(glyphane PRIVATE glyphane_app)
+glyphane_link_winres(glyphane FILES ${APP_RESOURCE_FILES})
+
+if(GLYPHANE_BUILD_TESTS)
+  enable_testing()
+  add_subdirectory(tests/win32)
+endif()

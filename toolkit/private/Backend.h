@@ -1,0 +1,17 @@
+#pragma once
+// The few services that the toolkit's backend-neutral units (Classes.cpp, FormReader.cpp)
+// ask of the backend they are built with: each backend (Qt in QtBridge.cpp, Win32 in
+// toolkit/win32/) defines these.
+
+#include <optional>
+#include <string>
+
+#include "toolkit/System.h"
+
+// The bytes of a file compiled into the program, named by its path in the source tree
+// ("main/Unit1.dfm"); nothing when the program has none of that name.
+std::optional<std::string> ProgramResource(const AnsiString& resourcePath);
+
+// Whether two code-page texts are equal without regard to case, as the desktop compares
+// them (beyond ASCII too: "É" equals "é").
+bool SameTextIgnoringCase(const AnsiString& left, const AnsiString& right);
