@@ -2,11 +2,13 @@
 // resources (the fixtures' ELF objects and PE images, and the program itself), and the
 // toolkit's copy of the arguments that the program reads them from.
 
+#include <QFile>
 #include <QTest>
 
 #include <optional>
 
 #include "main/CommandLine.h"
+#include "platform/FileNames.h"
 #include "toolkit/SysUtils.h"
 
 namespace {
@@ -46,7 +48,9 @@ class TCommandLineTest : public QObject {
     QFETCH(QString, file);
     QFETCH(bool, read);
     QFETCH(QString, expected);
-    const std::optional<AnsiString> line = VersionLine(file.toStdString());
+    // The program's own name as it holds it: code-page text, whatever folder it is in.
+    const std::optional<AnsiString> line =
+        VersionLine(FileNameFromSystem(QFile::encodeName(file).toStdString()));
     QCOMPARE(line.has_value(), read);
     if (read) QCOMPARE(QString::fromStdString(*line), expected);
   }
