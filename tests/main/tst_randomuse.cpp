@@ -1,8 +1,9 @@
 // The main window under a long run of random user actions from a fixed seed: clicks on cells,
 // keys in the grid, typed and pasted text, family and size choices (odd sizes among them),
-// styles, colours, copies and the about box. After every action the box, the current cell
-// and the code display agree, no error has reached the application's handler, and the box's
-// and the grid's handlers, which call each other, have nested no deeper than their bound.
+// styles, colours, copies (buttons and keys), tooltips and the about box. After every action the
+// box, the current cell and the code display agree, no error has reached the application's handler,
+// and the box's and the grid's handlers, which call each other, have nested no deeper than their
+// bound.
 //
 // A failure names the seed and the shortest list of actions found that still fails. The
 // environment sets another run: GLYPHANE_RANDOM_SEED, GLYPHANE_RANDOM_ACTIONS, and
@@ -13,6 +14,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -44,6 +46,7 @@ enum class TKind {
   ChooseColour,
   CopyChar,
   CopyFont,
+  HoverCell,
   OpenAbout
 };
 
@@ -56,7 +59,7 @@ struct TAction {
   QString Describe() const {
     static const char* const names[] = {
         "click cell",   "grid key",      "type",      "paste",     "choose family", "type size",
-        "toggle style", "choose colour", "copy char", "copy font", "open about"};
+        "toggle style", "choose colour", "copy char", "copy font", "hover cell",    "open about"};
     return QStringLiteral("%1 %2 %3 \"%4\"")
         .arg(QLatin1String(names[static_cast<int>(kind)]))
         .arg(a)
@@ -180,11 +183,15 @@ class TRandomUseTest : public QObject {
         break;
       }
       case TKind::GridKey: {
-        static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
-                                       Qt::Key_Down,   Qt::Key_Home,     Qt::Key_End,
-                                       Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Tab};
+        // C among them: with Ctrl it copies the character, with Ctrl+Shift its font.
+        static const Qt::Key keys[] = {
+            Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,       Qt::Key_Down, Qt::Key_Home,
+            Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Tab,  Qt::Key_C};
+        static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ControlModifier,
+                                                          Qt::NoModifier,
+                                                          Qt::ControlModifier | Qt::ShiftModifier};
         QTest::keyClick(GridViewport(), keys[action.a % std::size(keys)],
-                        action.b % 3 == 0 ? Qt::ControlModifier : Qt::NoModifier);
+                        modifiers[action.b % std::size(modifiers)]);
         break;
       }
       case TKind::TypeText: {
@@ -240,6 +247,13 @@ class TRandomUseTest : public QObject {
       case TKind::CopyFont:
         QTest::mouseClick(WidgetNamed("CopyFontButton"), Qt::LeftButton);
         break;
+      case TKind::HoverCell: {
+        const TRect r = form->StringGrid1->CellRect(action.a % 16, (action.a / 16) % 16);
+        const QPoint at(r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+        QHelpEvent hover(QEvent::ToolTip, at, GridViewport()->mapToGlobal(at));
+        QApplication::sendEvent(GridViewport(), &hover);
+        break;
+      }
       case TKind::OpenAbout:
         AnswerNextModal([](QWidget* window) { QTest::keyClick(window, Qt::Key_Return); });
         form->ToolButton4Click(nullptr);
