@@ -83,6 +83,15 @@ QString TProgramWindow::WhyNoWindow(const QString& title) const {
                            &hidden)
                     ? QStringLiteral("; a window of that title exists, not viewable")
                     : QStringLiteral("; no window of that title exists");
+  // How the window manager left each such window.
+  for (const QString& window : hidden.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    QString state;
+    RunTool(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), window.trimmed(), QStringLiteral("WM_STATE"),
+             QStringLiteral("_NET_WM_STATE"), QStringLiteral("WM_CLASS")},
+            &state);
+    why += QStringLiteral("\n  window %1: %2").arg(window.trimmed(), state.simplified());
+  }
   // Where the program is stuck, for a start that never ends.
   QString stacks;
   if (RunTool(

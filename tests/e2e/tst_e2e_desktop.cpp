@@ -49,7 +49,7 @@ class TWindowManager {
     FProcess.setStandardOutputFile(QProcess::nullDevice());
     FProcess.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!FProcess.waitForStarted(5000)) return false;
-    return QTest::qWaitFor(
+    const bool announced = QTest::qWaitFor(
         [&] {
           QString output;
           return RunTool(QStringLiteral("xprop"),
@@ -58,10 +58,49 @@ class TWindowManager {
                  output.contains(QLatin1String("window id"));
         },
         10000);
+    return announced && FramesAWindow(display);
   }
 
  private:
   QProcess FProcess;
+
+  // The window manager announces itself before it has finished starting, and a window that
+  // asks to be shown in between may never be: it is ready once it has shown and framed a
+  // probe window, asked again until it does.
+  static bool FramesAWindow(const QString& display) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xmessage")).isEmpty()) return true;
+    const QString title = QStringLiteral("window manager probe");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      QProcess probe;
+      probe.setProcessEnvironment(environment);
+      probe.setStandardOutputFile(QProcess::nullDevice());
+      probe.setStandardErrorFile(QProcess::nullDevice());
+      probe.start(QStringLiteral("xmessage"), {QStringLiteral("-title"), title, title});
+      if (!probe.waitForStarted(5000)) return false;
+      const bool framed = QTest::qWaitFor(
+          [&] {
+            QString window;
+            QString extents;
+            return RunTool(QStringLiteral("xdotool"),
+                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                            QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')},
+                           &window) &&
+                   RunTool(
+                       QStringLiteral("xprop"),
+                       {QStringLiteral("-id"), window.section(QLatin1Char('\n'), 0, 0).trimmed(),
+                        QStringLiteral("_NET_FRAME_EXTENTS")},
+                       &extents) &&
+                   extents.contains(QLatin1String(" = "));
+          },
+          3000);
+      probe.kill();
+      probe.waitForFinished(5000);
+      if (framed) return true;
+    }
+    return false;
+  }
 };
 
 }  // namespace
