@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "toolkit/ImgList.h"
-#include "toolkit/PropertyTable.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/ImgListPrivate.h"
 #include "toolkit/private/QtBridge.h"
@@ -112,23 +111,6 @@ void TToolButton::UpdateImage() {
   }
 }
 
-const TPropertyTable<TToolButton>& TToolButton::PublishedProperties() {
-  static const TPropertyTable<TToolButton> table{
-      {{"Style", Setter(&TToolButton::SetStyle, ToolButtonStyleNames)},
-       {"ImageIndex", Setter(&TToolButton::SetImageIndex)},
-       {"Down", Setter(&TToolButton::SetDown)},
-       {"AllowAllUp", Setter(&TToolButton::SetAllowAllUp)},
-       {"Grouped", Setter(&TToolButton::SetGrouped)},
-       {"Caption", Setter(&TToolButton::SetCaption)}}};
-  return table;
-}
-
-bool TToolButton::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                               TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
-}
-
 // ---- TToolBar ----
 
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
@@ -206,30 +188,4 @@ void TToolBar::AlignControls() {
     const int rows = (x > 0 || y > 0) ? y / std::max(1, FButtonHeight) + 1 : 1;
     SetHeight(rows * FButtonHeight);
   }
-}
-
-const TPropertyTable<TToolBar>& TToolBar::PublishedProperties() {
-  static const TPropertyTable<TToolBar> table{
-      {{"ButtonWidth", Setter(&TToolBar::SetButtonWidth)},
-       {"ButtonHeight", Setter(&TToolBar::SetButtonHeight)},
-       {"Images",
-        [](TToolBar& bar, const TPropertyValue& value, TFormReader& reader) {
-          reader.Reference<TImageList>(value,
-                                       [&bar](TImageList* images) { bar.SetImages(images); });
-        }},
-       {"AutoSize", Setter(&TToolBar::SetAutoSize)},
-       {"Wrapable", Setter(&TToolBar::SetWrapable)}},
-      {// The bar is always flat.
-       {"Flat", TIgnoredKind::Boolean},
-       // Its buttons show pictures only.
-       {"ShowCaptions", TIgnoredKind::Boolean},
-       // It draws no edge lines.
-       {"EdgeBorders", TIgnoredKind::Set}}};
-  return table;
-}
-
-bool TToolBar::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                            TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
 }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "toolkit/PropertyTable.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -288,42 +287,8 @@ void TControl::ShowFontColour() {
 
 void TControl::ColorChanged() { Invalidate(); }
 
-const TPropertyTable<TControl>& TControl::PublishedProperties() {
-  static const TPropertyTable<TControl> table{
-      {{"Left", Setter(&TControl::SetLeft)},
-       {"Top", Setter(&TControl::SetTop)},
-       {"Width", Setter(&TControl::SetWidth)},
-       {"Height", Setter(&TControl::SetHeight)},
-       {"Align", Setter(&TControl::SetAlign, AlignNames)},
-       {"Visible", Setter(&TControl::SetVisible)},
-       {"Enabled", Setter(&TControl::SetEnabled)},
-       {"Color", Setter(&TControl::SetColor, ColorFromName)},
-       {"ParentFont", Setter(&TControl::SetParentFont)},
-       {"Hint", Setter(&TControl::SetHint)},
-       {"ShowHint", Setter(&TControl::SetShowHint)},
-       {"Cursor", Setter(&TControl::SetCursor, CursorNames)},
-       // What assistive technologies call a control that shows no text of its own.
-       {"AccessibleName",
-        [](TControl& control, const TPropertyValue& value, TFormReader&) {
-          if (control.d->FWidget != nullptr) {
-            control.d->FWidget->setAccessibleName(ToQString(value.AsString()));
-          }
-        }},
-       {"OnClick", Event(&TControl::SetOnClick)}},
-      {// Hints show only where ShowHint says so.
-       {"ParentShowHint", TIgnoredKind::Boolean}}};
-  return table;
-}
-
-bool TControl::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                            TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TComponent::SetPublished(name, value, reader);
-}
-
-TPersistent* TControl::PublishedObject(const AnsiString& name) {
-  if (name == "Font") return &FFont;
-  return TComponent::PublishedObject(name);
+void TControl::SetAccessibleName(const AnsiString& name) {
+  if (d->FWidget != nullptr) d->FWidget->setAccessibleName(ToQString(name));
 }
 
 // ---- TWinControl ----
@@ -437,16 +402,4 @@ void TWinControl::CollectTabOrder(std::vector<TWinControl*>& order) {
 void TWinControl::Loaded() {
   TControl::Loaded();
   AlignControls();
-}
-
-const TPropertyTable<TWinControl>& TWinControl::PublishedProperties() {
-  static const TPropertyTable<TWinControl> table{{{"TabOrder", Setter(&TWinControl::SetTabOrder)},
-                                                  {"TabStop", Setter(&TWinControl::SetTabStop)}}};
-  return table;
-}
-
-bool TWinControl::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                               TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TControl::SetPublished(name, value, reader);
 }

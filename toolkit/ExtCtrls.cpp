@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "toolkit/PropertyTable.h"
 #include "toolkit/private/Backdrop.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/PaintedWidget.h"
@@ -94,23 +93,6 @@ void TPanel::Paint(TCanvasPainter& canvasPainter) {
     painter.setPen(ToQColor(Font()->Color()));
     painter.drawText(rect, static_cast<int>(ToQtAlignment(FAlignment) | Qt::AlignVCenter), caption);
   }
-}
-
-const TPropertyTable<TPanel>& TPanel::PublishedProperties() {
-  static const TPropertyTable<TPanel> table{
-      {{"Caption", Setter(&TPanel::SetCaption)},
-       {"BevelOuter", Setter(&TPanel::SetBevelOuter, BevelCutNames)},
-       {"BevelInner", Setter(&TPanel::SetBevelInner, BevelCutNames)},
-       {"BorderStyle", Setter(&TPanel::SetBorderStyle, BorderStyleNames)},
-       {"Ctl3D", Setter(&TPanel::SetCtl3D)},
-       {"Alignment", Setter(&TPanel::SetAlignment, AlignmentNames)}}};
-  return table;
-}
-
-bool TPanel::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                          TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
 }
 
 // ---- TImage ----
@@ -211,21 +193,6 @@ QColor TBackdrop::Of(const TControl& control) {
                 static_cast<int>(blue / count));
 }
 
-const TPropertyTable<TImage>& TImage::PublishedProperties() {
-  static const TPropertyTable<TImage> table{
-      {{"Picture", [](TImage& image, const TPropertyValue& value,
-                      TFormReader&) { image.FPicture.LoadResource(value.AsString()); }},
-       {"AutoSize", Setter(&TImage::SetAutoSize)},
-       {"Transparent", Setter(&TImage::SetTransparent)}}};
-  return table;
-}
-
-bool TImage::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                          TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TControl::SetPublished(name, value, reader);
-}
-
 // ---- TBevel ----
 
 TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
@@ -272,17 +239,4 @@ void TBevel::Paint(TCanvasPainter& canvasPainter) {
       painter.fillRect(w - 1, 0, 1, h, second);
       break;
   }
-}
-
-const TPropertyTable<TBevel>& TBevel::PublishedProperties() {
-  static const TPropertyTable<TBevel> table{
-      {{"Shape", Setter(&TBevel::SetShape, BevelShapeNames)},
-       {"Style", Setter(&TBevel::SetStyle, BevelStyleNames)}}};
-  return table;
-}
-
-bool TBevel::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                          TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TControl::SetPublished(name, value, reader);
 }

@@ -24,7 +24,6 @@
 #include "platform/FileNames.h"
 #include "platform/Fonts.h"
 #include "platform/Process.h"
-#include "toolkit/PropertyTable.h"
 #include "toolkit/StdCtrls.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/private/ControlPrivate.h"
@@ -272,28 +271,6 @@ int TForm::ShowModal() {
   FInModalLoop = false;
   Hide();
   return FModalResult;
-}
-
-const TPropertyTable<TForm>& TForm::PublishedProperties() {
-  static const TPropertyTable<TForm> table{
-      {{"Caption", Setter(&TForm::SetCaption)},
-       {"ClientWidth", Setter(&TForm::SetClientWidth)},
-       {"ClientHeight", Setter(&TForm::SetClientHeight)},
-       {"Position", Setter(&TForm::SetPosition, PositionNames)},
-       {"BorderStyle", Setter(&TForm::SetBorderStyle, FormBorderStyleNames)},
-       {"Icon", Setter(&TForm::SetIconResource)},
-       {"OnCreate", Event(&TForm::SetOnCreate)},
-       {"OnResize", Event(&TForm::SetOnResize)}},
-      {// The design resolution; the form is laid out in the desktop's own.
-       {"PixelsPerInch", TIgnoredKind::Integer},
-       // The design font's text height, which belongs to the design resolution.
-       {"TextHeight", TIgnoredKind::Integer}}};
-  return table;
-}
-
-bool TForm::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
 }
 
 // ---- TApplication ----

@@ -12,15 +12,10 @@
 #include <cmath>
 
 #include "platform/CodePage.h"
-#include "toolkit/PropertyTable.h"
+#include "toolkit/FormReader.h"
 #include "toolkit/private/QtBridge.h"
 
 TColor ColorToRGB(TColor color) { return FromQColor(ToQColor(color)); }
-
-TColor ColorFromName(const TPropertyValue& value) {
-  if (value.Kind() == TPropertyValue::TKind::Integer) return static_cast<TColor>(value.AsInteger());
-  return value.AsEnum(ColorNames);
-}
 
 int ScreenPixelsPerInch() {
   HDC dc = GetDC(nullptr);
@@ -118,29 +113,6 @@ void TFont::Changed() {
 void TFont::FaceChanged() {
   FDesktopFont.reset();
   Changed();
-}
-
-const TPropertyTable<TFont>& TFont::PublishedProperties() {
-  static const TPropertyTable<TFont> table{
-      {{"Name", Setter(&TFont::SetName)},
-       {"Height", Setter(&TFont::SetHeight)},
-       {"Size", Setter(&TFont::SetSize)},
-       {"Color", Setter(&TFont::SetColor, ColorFromName)},
-       {"Charset", Setter(&TFont::SetCharset, FontCharsetNames)},
-       {"Pitch", Setter(&TFont::SetPitch, FontPitchNames)},
-       {"Style", [](TFont& font, const TPropertyValue& value, TFormReader&) {
-          TFontStyles style;
-          for (const AnsiString& member : value.AsSet()) {
-            style << TPropertyValue::NamedValue(member, FontStyleNames);
-          }
-          font.SetStyle(style);
-        }}}};
-  return table;
-}
-
-bool TFont::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TPersistent::SetPublished(name, value, reader);
 }
 
 // ---- Qt fonts ----

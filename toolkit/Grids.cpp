@@ -18,7 +18,6 @@
 #include <algorithm>
 
 #include "toolkit/Forms.h"
-#include "toolkit/PropertyTable.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/GridAccessible.h"
 #include "toolkit/private/QtBridge.h"
@@ -596,32 +595,3 @@ bool TStringGrid::KeyDown(int key, bool control) {
 }
 
 // ---- form description ----
-
-const TPropertyTable<TStringGrid>& TStringGrid::PublishedProperties() {
-  static const TPropertyTable<TStringGrid> table{
-      {{"ColCount", Setter(&TStringGrid::SetColCount)},
-       {"RowCount", Setter(&TStringGrid::SetRowCount)},
-       {"FixedCols", Setter(&TStringGrid::SetFixedCols)},
-       {"FixedRows", Setter(&TStringGrid::SetFixedRows)},
-       {"DefaultColWidth", Setter(&TStringGrid::SetDefaultColWidth)},
-       {"DefaultRowHeight", Setter(&TStringGrid::SetDefaultRowHeight)},
-       {"GridLineWidth", Setter(&TStringGrid::SetGridLineWidth)},
-       {"DefaultDrawing", Setter(&TStringGrid::SetDefaultDrawing)},
-       {"Options",
-        [](TStringGrid& grid, const TPropertyValue& value, TFormReader&) {
-          grid.SetOptions(value.AsFlags<TGridOptions>(GridOptionNames));
-        }},
-       {"ScrollBars", Setter(&TStringGrid::SetScrollBars, ScrollStyleNames)},
-       {"OnDrawCell", Event(&TStringGrid::SetOnDrawCell)},
-       {"OnSelectCell", Event(&TStringGrid::SetOnSelectCell)},
-       {"OnGetCellAccessibleName", Event(&TStringGrid::SetOnGetCellAccessibleName)},
-       {"OnGetCellHint", Event(&TStringGrid::SetOnGetCellHint)},
-       {"OnKeyDown", Event(&TStringGrid::SetOnKeyDown)}}};
-  return table;
-}
-
-bool TStringGrid::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                               TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
-}

@@ -5,7 +5,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "toolkit/PropertyTable.h"
 #include "toolkit/private/Backdrop.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/PaintedWidget.h"
@@ -107,21 +106,4 @@ void TLabel::Paint(TCanvasPainter& canvasPainter) {
   if (FWordWrap) flags |= Qt::TextWordWrap;
   painter.setClipRect(rect);
   painter.drawText(rect, flags, ToQString(FCaption));
-}
-
-const TPropertyTable<TLabel>& TLabel::PublishedProperties() {
-  static const TPropertyTable<TLabel> table{
-      {{"Caption", Setter(&TLabel::SetCaption)},
-       {"AutoSize", Setter(&TLabel::SetAutoSize)},
-       {"Transparent", Setter(&TLabel::SetTransparent)},
-       {"Alignment", Setter(&TLabel::SetAlignment, AlignmentNames)},
-       {"Layout", Setter(&TLabel::SetLayout, TextLayoutNames)},
-       {"WordWrap", Setter(&TLabel::SetWordWrap)}}};
-  return table;
-}
-
-bool TLabel::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                          TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TControl::SetPublished(name, value, reader);
 }

@@ -128,11 +128,6 @@ class TRichEdit::TLines : public TStrings {
 
 TStrings* TRichEdit::Lines() { return FLines.get(); }
 
-TPersistent* TRichEdit::PublishedObject(const AnsiString& name) {
-  if (name == "Lines") return FLines.get();
-  return TWinControl::PublishedObject(name);
-}
-
 // ---- TTextAttributes ----
 
 AnsiString TTextAttributes::Name() const { return FEdit.SelectionFormat().Name; }

@@ -13,7 +13,6 @@
 #include "platform/CodePage.h"
 #include "platform/Text.h"
 #include "toolkit/Forms.h"
-#include "toolkit/PropertyTable.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -101,18 +100,6 @@ void TEdit::Changed() {
   if (FOnChange) FOnChange(this);
 }
 
-const TPropertyTable<TEdit>& TEdit::PublishedProperties() {
-  static const TPropertyTable<TEdit> table{{{"Text", Setter(&TEdit::SetText)},
-                                            {"MaxLength", Setter(&TEdit::SetMaxLength)},
-                                            {"OnChange", Event(&TEdit::SetOnChange)}}};
-  return table;
-}
-
-bool TEdit::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
-}
-
 // ---- TButton ----
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
@@ -146,20 +133,6 @@ void TButton::Click() {
       }
     }
   }
-}
-
-const TPropertyTable<TButton>& TButton::PublishedProperties() {
-  static const TPropertyTable<TButton> table{{{"Caption", Setter(&TButton::SetCaption)},
-                                              {"Default", Setter(&TButton::SetDefault)},
-                                              {"Cancel", Setter(&TButton::SetCancel)},
-                                              {"ModalResult", Setter(&TButton::SetModalResult)}}};
-  return table;
-}
-
-bool TButton::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                           TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
 }
 
 // ---- TComboBox ----
@@ -368,26 +341,4 @@ void TComboBox::SetText(const AnsiString& text) {
 
 void TComboBox::UserChanged() {
   if (FOnChange) FOnChange(this);
-}
-
-const TPropertyTable<TComboBox>& TComboBox::PublishedProperties() {
-  static const TPropertyTable<TComboBox> table{
-      {{"Style", Setter(&TComboBox::SetStyle, ComboBoxStyleNames)},
-       {"Text", Setter(&TComboBox::SetText)},
-       {"ItemIndex", Setter(&TComboBox::SetItemIndex)},
-       {"OnChange", Event(&TComboBox::SetOnChange)}},
-      {// The desktop's item height serves.
-       {"ItemHeight", TIgnoredKind::Integer}}};
-  return table;
-}
-
-bool TComboBox::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                             TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
-}
-
-TPersistent* TComboBox::PublishedObject(const AnsiString& name) {
-  if (name == "Items") return FItems.get();
-  return TWinControl::PublishedObject(name);
 }

@@ -1,0 +1,35 @@
+// Grids's published properties: how a form description's values reach its classes.
+// Shared by both backends; the setters reach the backend through member functions.
+
+#include "toolkit/Grids.h"
+
+#include "toolkit/PropertyTable.h"
+
+const TPropertyTable<TStringGrid>& TStringGrid::PublishedProperties() {
+  static const TPropertyTable<TStringGrid> table{
+      {{"ColCount", Setter(&TStringGrid::SetColCount)},
+       {"RowCount", Setter(&TStringGrid::SetRowCount)},
+       {"FixedCols", Setter(&TStringGrid::SetFixedCols)},
+       {"FixedRows", Setter(&TStringGrid::SetFixedRows)},
+       {"DefaultColWidth", Setter(&TStringGrid::SetDefaultColWidth)},
+       {"DefaultRowHeight", Setter(&TStringGrid::SetDefaultRowHeight)},
+       {"GridLineWidth", Setter(&TStringGrid::SetGridLineWidth)},
+       {"DefaultDrawing", Setter(&TStringGrid::SetDefaultDrawing)},
+       {"Options",
+        [](TStringGrid& grid, const TPropertyValue& value, TFormReader&) {
+          grid.SetOptions(value.AsFlags<TGridOptions>(GridOptionNames));
+        }},
+       {"ScrollBars", Setter(&TStringGrid::SetScrollBars, ScrollStyleNames)},
+       {"OnDrawCell", Event(&TStringGrid::SetOnDrawCell)},
+       {"OnSelectCell", Event(&TStringGrid::SetOnSelectCell)},
+       {"OnGetCellAccessibleName", Event(&TStringGrid::SetOnGetCellAccessibleName)},
+       {"OnGetCellHint", Event(&TStringGrid::SetOnGetCellHint)},
+       {"OnKeyDown", Event(&TStringGrid::SetOnKeyDown)}}};
+  return table;
+}
+
+bool TStringGrid::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                               TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
+}

@@ -1,0 +1,54 @@
+// StdCtrls's published properties: how a form description's values reach its classes.
+// Shared by both backends; the setters reach the backend through member functions.
+
+#include "toolkit/StdCtrls.h"
+
+#include "toolkit/PropertyTable.h"
+
+const TPropertyTable<TEdit>& TEdit::PublishedProperties() {
+  static const TPropertyTable<TEdit> table{{{"Text", Setter(&TEdit::SetText)},
+                                            {"MaxLength", Setter(&TEdit::SetMaxLength)},
+                                            {"OnChange", Event(&TEdit::SetOnChange)}}};
+  return table;
+}
+
+bool TEdit::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
+}
+
+const TPropertyTable<TButton>& TButton::PublishedProperties() {
+  static const TPropertyTable<TButton> table{{{"Caption", Setter(&TButton::SetCaption)},
+                                              {"Default", Setter(&TButton::SetDefault)},
+                                              {"Cancel", Setter(&TButton::SetCancel)},
+                                              {"ModalResult", Setter(&TButton::SetModalResult)}}};
+  return table;
+}
+
+bool TButton::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                           TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
+}
+
+const TPropertyTable<TComboBox>& TComboBox::PublishedProperties() {
+  static const TPropertyTable<TComboBox> table{
+      {{"Style", Setter(&TComboBox::SetStyle, ComboBoxStyleNames)},
+       {"Text", Setter(&TComboBox::SetText)},
+       {"ItemIndex", Setter(&TComboBox::SetItemIndex)},
+       {"OnChange", Event(&TComboBox::SetOnChange)}},
+      {// The desktop's item height serves.
+       {"ItemHeight", TIgnoredKind::Integer}}};
+  return table;
+}
+
+bool TComboBox::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                             TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
+}
+
+TPersistent* TComboBox::PublishedObject(const AnsiString& name) {
+  if (name == "Items") return Items();
+  return TWinControl::PublishedObject(name);
+}
