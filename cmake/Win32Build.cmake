@@ -13,10 +13,10 @@
 #   shared.
 # - toolkit/: the public headers are shared, and so are the units that use no backend
 #   (SysUtils, FileCtrl, RichTextFormats, Classes, FormReader; the last two ask the backend
-#   through toolkit/private/Backend.h) and each unit's published properties
-#   (toolkit/<Unit>Properties.cpp: the tables from a description's names to the setters).
-#   The other Qt units and toolkit/private/ are the Qt backend; toolkit/win32/ is the Win32
-#   one, defining the rest of each class's members.
+#   through toolkit/private/Backend.h), and each unit's members that need no backend
+#   (toolkit/<Unit>Shared.cpp: the published properties, and what a class computes on its
+#   own). toolkit/<Unit>.cpp and toolkit/private/ are the Qt backend's side of each class;
+#   toolkit/win32/<Unit>.cpp is the Win32 one.
 # - the form descriptions and pictures are RCDATA resources named by their source path,
 #   linked with resources/Glyphane.rc as the executable's real resource section.
 
@@ -40,7 +40,7 @@ add_library(glyphane_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(glyphane_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(glyphane_platform PUBLIC gdi32 user32 shell32 version)
 
-file(GLOB TOOLKIT_SOURCES CONFIGURE_DEPENDS toolkit/*.h toolkit/*Properties.cpp toolkit/win32/*.cpp
+file(GLOB TOOLKIT_SOURCES CONFIGURE_DEPENDS toolkit/*.h toolkit/*Shared.cpp toolkit/win32/*.cpp
      toolkit/win32/*.h)
 list(APPEND TOOLKIT_SOURCES toolkit/SysUtils.cpp toolkit/FileCtrl.cpp toolkit/RichTextFormats.cpp
      toolkit/Classes.cpp toolkit/FormReader.cpp toolkit/private/Backend.h)

@@ -120,10 +120,6 @@ TForm::~TForm() {
   DestroyComponents();
 }
 
-void TForm::ReadDescription(const AnsiString& resourcePath) {
-  TFormReader::ReadResource(resourcePath, this, FPublished);
-}
-
 void TForm::AfterConstruction() {
   std::vector<TWinControl*> order;
   CollectTabOrder(order);
@@ -178,17 +174,6 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   }
 }
 
-void TForm::WindowResized(int width, int height) {
-  // The children are laid out again before OnResize, so a handler reads their new sizes.
-  if (width != Width() || height != Height()) TWinControl::SetBounds(Left(), Top(), width, height);
-  AlignControls();
-  Resize();
-}
-
-void TForm::Resize() {
-  if (FOnResize) FOnResize(this);
-}
-
 void TForm::PlaceOnFirstShow() {
   if (FPlaced) return;
   FPlaced = true;
@@ -240,9 +225,6 @@ void TForm::SetVisible(bool visible) {
   if (QWidget* window = WidgetOf(this)) window->setVisible(visible);
 }
 
-void TForm::Show() { SetVisible(true); }
-void TForm::Hide() { SetVisible(false); }
-
 void TForm::Close() {
   if (QWidget* window = WidgetOf(this)) window->close();
 }
@@ -251,11 +233,6 @@ void TForm::WindowClosed() {
   TWinControl::SetVisible(false);
   if (FInModalLoop && FModalResult == mrNone) FModalResult = mrCancel;
   if (Application->MainForm() == this) Application->Terminate();
-}
-
-void TForm::SetModalResult(int result) {
-  FModalResult = result;
-  if (FInModalLoop && result != mrNone) Close();
 }
 
 int TForm::ShowModal() {
@@ -401,35 +378,8 @@ void TApplication::Run() {
 
 void TApplication::Terminate() { QCoreApplication::quit(); }
 
-AnsiString TApplication::ExeName() const { return FileNameFromSystem(ExecutablePath()); }
-
-AnsiString TApplication::ExceptionText(const AnsiString& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
-  return message;
-}
-
 void TApplication::ShowException(const Exception& error) {
   QMessageBox box(QMessageBox::Critical, ToQString(FTitle),
                   ToQString(ExceptionText(error.Message())), QMessageBox::Ok);
   box.exec();
-}
-
-void TApplication::HandleException(const Exception& error) {
-  if (FOnException) {
-    FOnException(error);
-  } else {
-    ShowException(error);
-  }
-}
-
-void TApplication::HandleErrors(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& error) {
-    HandleException(error);
-  } catch (const std::exception& error) {
-    HandleException(Exception(error.what()));
-  } catch (...) {
-    HandleException(Exception("Unknown error"));
-  }
 }

@@ -1,5 +1,6 @@
-// StdCtrls's published properties: how a form description's values reach its classes.
-// Shared by both backends; the setters reach the backend through member functions.
+// The members of StdCtrls's classes that need no backend, shared by the Qt and the Win32 builds:
+// the published properties (a form description's values reach the setters here) and what
+// the classes compute on their own. The backends define the rest.
 
 #include "toolkit/StdCtrls.h"
 
