@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "toolkit/private/Backend.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -101,6 +102,8 @@ void TControlPrivate::ShowName() {
 }
 
 void TControl::NameChanged() { d->ShowName(); }
+
+void GivePlainWindow(TControl& control) { SetWidgetOf(control, new QWidget); }
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent) return;
