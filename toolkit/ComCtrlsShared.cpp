@@ -49,3 +49,80 @@ bool TToolBar::SetPublished(const AnsiString& name, const TPropertyValue& value,
   return PublishedProperties().Set(*this, name, value, reader) ||
          TWinControl::SetPublished(name, value, reader);
 }
+
+void TToolButton::SetImageIndex(int index) {
+  FImageIndex = index;
+  UpdateImage();
+}
+
+void TToolBar::SetButtonWidth(int width) {
+  SetIfChanged(FButtonWidth, width, [this] { AlignControls(); });
+}
+
+void TToolBar::SetButtonHeight(int height) {
+  SetIfChanged(FButtonHeight, height, [this] { AlignControls(); });
+}
+
+void TToolBar::SetImages(TImageList* images) {
+  FImages = images;
+  for (int i = 0; i < ControlCount(); ++i) {
+    if (auto* button = dynamic_cast<TToolButton*>(Controls(i))) button->UpdateImage();
+  }
+}
+
+void TToolBar::SetAutoSize(bool autoSize) {
+  SetIfChanged(FAutoSize, autoSize, [this] { AlignControls(); });
+}
+
+void TToolBar::SetWrapable(bool wrapable) {
+  SetIfChanged(FWrapable, wrapable, [this] { AlignControls(); });
+}
+
+void TToolBar::Loaded() {
+  // The design positions give the order of the items; the layout moves them afterwards.
+  FDesignOrder.clear();
+  for (int i = 0; i < ControlCount(); ++i)
+    FDesignOrder.emplace_back(Controls(i)->Left(), Controls(i));
+  std::stable_sort(FDesignOrder.begin(), FDesignOrder.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  TWinControl::Loaded();
+}
+
+std::vector<TControl*> TToolBar::ItemsInDesignOrder() const {
+  std::vector<TControl*> items;
+  for (const auto& [left, control] : FDesignOrder) {
+    for (int i = 0; i < ControlCount(); ++i) {
+      if (Controls(i) == control) items.push_back(control);
+    }
+  }
+  for (int i = 0; i < ControlCount(); ++i) {
+    if (std::find(items.begin(), items.end(), Controls(i)) == items.end()) {
+      items.push_back(Controls(i));
+    }
+  }
+  return items;
+}
+
+void TToolBar::AlignControls() {
+  if (FArranging) return;
+  FArranging = true;
+  int x = 0;
+  int y = 0;
+  for (TControl* item : ItemsInDesignOrder()) {
+    if (!item->Visible()) continue;
+    auto* button = dynamic_cast<TToolButton*>(item);
+    const int width = button != nullptr && !button->IsSeparator() ? FButtonWidth : item->Width();
+    const int height = button != nullptr ? FButtonHeight : item->Height();
+    if (FWrapable && x > 0 && x + width > Width()) {
+      x = 0;
+      y += FButtonHeight;
+    }
+    item->SetBounds(x, y, width, height);
+    x += width;
+  }
+  FArranging = false;
+  if (FAutoSize) {
+    const int rows = (x > 0 || y > 0) ? y / std::max(1, FButtonHeight) + 1 : 1;
+    SetHeight(rows * FButtonHeight);
+  }
+}

@@ -155,11 +155,6 @@ void TControl::SetHint(const AnsiString& hint) {
   }
 }
 
-void TControl::SetShowHint(bool showHint) {
-  FShowHint = showHint;
-  SetHint(FHint);
-}
-
 void TControl::SetCursor(TCursor cursor) {
   FCursor = cursor;
   if (d->FWidget == nullptr) return;
@@ -220,8 +215,6 @@ void TControl::ShowFontColour() {
   palette.setColor(QPalette::Text, colour);
   d->FWidget->setPalette(palette);
 }
-
-void TControl::ColorChanged() { Invalidate(); }
 
 void TControl::SetAccessibleName(const AnsiString& name) {
   if (d->FWidget != nullptr) d->FWidget->setAccessibleName(ToQString(name));

@@ -176,3 +176,10 @@ void TWinControl::Loaded() {
   TControl::Loaded();
   AlignControls();
 }
+
+void TControl::SetShowHint(bool showHint) {
+  FShowHint = showHint;
+  SetHint(FHint);
+}
+
+void TControl::ColorChanged() { Invalidate(); }

@@ -46,22 +46,6 @@ void TPanel::SetCaption(const AnsiString& caption) {
   Invalidate();
 }
 
-void TPanel::SetBevelOuter(TBevelCut bevel) {
-  SetIfChanged(FBevelOuter, bevel, [this] { Invalidate(); });
-}
-void TPanel::SetBevelInner(TBevelCut bevel) {
-  SetIfChanged(FBevelInner, bevel, [this] { Invalidate(); });
-}
-void TPanel::SetBorderStyle(TBorderStyle style) {
-  SetIfChanged(FBorderStyle, style, [this] { Invalidate(); });
-}
-void TPanel::SetCtl3D(bool ctl3D) {
-  SetIfChanged(FCtl3D, ctl3D, [this] { Invalidate(); });
-}
-void TPanel::SetAlignment(TAlignment alignment) {
-  SetIfChanged(FAlignment, alignment, [this] { Invalidate(); });
-}
-
 void TPanel::Paint(TCanvasPainter& canvasPainter) {
   QPainter& painter = canvasPainter.painter;
   QRect rect(0, 0, Width(), Height());
@@ -117,21 +101,6 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
   FPicture.SetOnChange([this] { PictureChanged(); });
   SetWidth(105);
   SetHeight(105);
-}
-
-void TImage::SetAutoSize(bool autoSize) {
-  SetIfChanged(FAutoSize, autoSize, [this] { PictureChanged(); });
-}
-
-void TImage::SetTransparent(bool transparent) {
-  SetIfChanged(FTransparent, transparent, [this] { Invalidate(); });
-}
-
-void TImage::PictureChanged() {
-  if (FAutoSize && FPicture.Width() > 0) {
-    SetBounds(Left(), Top(), FPicture.Width(), FPicture.Height());
-  }
-  Invalidate();
 }
 
 void TImage::Paint(TCanvasPainter& canvasPainter) {
@@ -199,13 +168,6 @@ TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
   SetWidgetOf(*this, new TPaintedWidget<TBevel>(this));
   SetWidth(50);
   SetHeight(50);
-}
-
-void TBevel::SetShape(TBevelShape shape) {
-  SetIfChanged(FShape, shape, [this] { Invalidate(); });
-}
-void TBevel::SetStyle(TBevelStyle style) {
-  SetIfChanged(FStyle, style, [this] { Invalidate(); });
 }
 
 void TBevel::Paint(TCanvasPainter& canvasPainter) {

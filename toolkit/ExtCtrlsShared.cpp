@@ -50,3 +50,46 @@ bool TBevel::SetPublished(const AnsiString& name, const TPropertyValue& value,
   return PublishedProperties().Set(*this, name, value, reader) ||
          TControl::SetPublished(name, value, reader);
 }
+
+void TPanel::SetBevelOuter(TBevelCut bevel) {
+  SetIfChanged(FBevelOuter, bevel, [this] { Invalidate(); });
+}
+
+void TPanel::SetBevelInner(TBevelCut bevel) {
+  SetIfChanged(FBevelInner, bevel, [this] { Invalidate(); });
+}
+
+void TPanel::SetBorderStyle(TBorderStyle style) {
+  SetIfChanged(FBorderStyle, style, [this] { Invalidate(); });
+}
+
+void TPanel::SetCtl3D(bool ctl3D) {
+  SetIfChanged(FCtl3D, ctl3D, [this] { Invalidate(); });
+}
+
+void TPanel::SetAlignment(TAlignment alignment) {
+  SetIfChanged(FAlignment, alignment, [this] { Invalidate(); });
+}
+
+void TImage::SetAutoSize(bool autoSize) {
+  SetIfChanged(FAutoSize, autoSize, [this] { PictureChanged(); });
+}
+
+void TImage::SetTransparent(bool transparent) {
+  SetIfChanged(FTransparent, transparent, [this] { Invalidate(); });
+}
+
+void TImage::PictureChanged() {
+  if (FAutoSize && FPicture.Width() > 0) {
+    SetBounds(Left(), Top(), FPicture.Width(), FPicture.Height());
+  }
+  Invalidate();
+}
+
+void TBevel::SetShape(TBevelShape shape) {
+  SetIfChanged(FShape, shape, [this] { Invalidate(); });
+}
+
+void TBevel::SetStyle(TBevelStyle style) {
+  SetIfChanged(FStyle, style, [this] { Invalidate(); });
+}

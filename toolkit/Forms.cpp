@@ -174,18 +174,6 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   }
 }
 
-void TForm::PlaceOnFirstShow() {
-  if (FPlaced) return;
-  FPlaced = true;
-  if (FPosition == poScreenCenter) {
-    CentreFrame();
-    // The window manager frames the window some time after it maps it, so the frame is
-    // known only then, maybe after the first paint: centre again then, by the real frame.
-    FFramePending = true;
-  }
-  if (FActiveControl != nullptr) FActiveControl->SetFocus();
-}
-
 void TForm::CentreFrame() {
   QWidget* window = WidgetOf(this);
   const QScreen* screen = window->screen();
@@ -227,12 +215,6 @@ void TForm::SetVisible(bool visible) {
 
 void TForm::Close() {
   if (QWidget* window = WidgetOf(this)) window->close();
-}
-
-void TForm::WindowClosed() {
-  TWinControl::SetVisible(false);
-  if (FInModalLoop && FModalResult == mrNone) FModalResult = mrCancel;
-  if (Application->MainForm() == this) Application->Terminate();
 }
 
 int TForm::ShowModal() {

@@ -82,3 +82,21 @@ void TApplication::HandleErrors(const std::function<void()>& action) {
     HandleException(Exception("Unknown error"));
   }
 }
+
+void TForm::PlaceOnFirstShow() {
+  if (FPlaced) return;
+  FPlaced = true;
+  if (FPosition == poScreenCenter) {
+    CentreFrame();
+    // The window manager frames the window some time after it maps it, so the frame is
+    // known only then, maybe after the first paint: centre again then, by the real frame.
+    FFramePending = true;
+  }
+  if (FActiveControl != nullptr) FActiveControl->SetFocus();
+}
+
+void TForm::WindowClosed() {
+  TWinControl::SetVisible(false);
+  if (FInModalLoop && FModalResult == mrNone) FModalResult = mrCancel;
+  if (Application->MainForm() == this) Application->Terminate();
+}

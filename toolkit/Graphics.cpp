@@ -40,8 +40,6 @@ int TCanvas::TextWidth(const AnsiString& text) {
   return DesktopFontOf(FFont).Width(ToQString(text));
 }
 
-int TCanvas::TextHeight(const AnsiString&) { return DesktopFontOf(FFont).Height(); }
-
 namespace {
 
 // Qt keeps the pictures of glyphs up to this pixel size and draws larger ones as outlines
@@ -147,13 +145,12 @@ void TPicture::Clear() {
   Changed();
 }
 
+int TCanvas::TextHeight(const AnsiString&) { return DesktopFontOf(FFont).Height(); }
+
 bool TPicture::Empty() const {
   return FData->pixmap.isNull() && (FIcon == nullptr || FIcon->Handle() == nullptr);
 }
 
 int TPicture::Width() const { return FData->pixmap.width(); }
-int TPicture::Height() const { return FData->pixmap.height(); }
 
-void TPicture::Changed() {
-  if (FOnChange) FOnChange();
-}
+int TPicture::Height() const { return FData->pixmap.height(); }

@@ -149,3 +149,7 @@ HICON TIcon::ReleaseHandle() {
   FHandle = nullptr;
   return handle;
 }
+
+void TPicture::Changed() {
+  if (FOnChange) FOnChange();
+}

@@ -35,46 +35,6 @@ void TLabel::SetCaption(const AnsiString& caption) {
   });
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-  SetIfChanged(FAutoSize, autoSize, [this] { AdjustBounds(); });
-}
-
-void TLabel::SetTransparent(bool transparent) {
-  SetIfChanged(FTransparent, transparent, [this] { Invalidate(); });
-}
-
-void TLabel::SetAlignment(TAlignment alignment) {
-  SetIfChanged(FAlignment, alignment, [this] { Invalidate(); });
-}
-
-void TLabel::SetLayout(TTextLayout layout) {
-  SetIfChanged(FLayout, layout, [this] { Invalidate(); });
-}
-
-void TLabel::SetWordWrap(bool wordWrap) {
-  SetIfChanged(FWordWrap, wordWrap, [this] {
-    AdjustBounds();
-    Invalidate();
-  });
-}
-
-void TLabel::FontChanged() {
-  TControl::FontChanged();
-  FCanvas.Font()->Assign(*Font());
-  AdjustBounds();
-}
-
-void TLabel::Loaded() {
-  TControl::Loaded();
-  AdjustBounds();
-}
-
-void TLabel::AdjustBounds() {
-  // Loaded measures once, with every value the description gives; a label is measured only
-  // once its size is needed.
-  if (FAutoSize && !Loading()) MarkBoundsStale();
-}
-
 void TLabel::SettleBounds() {
   if (!FAutoSize) return;
   const QFontMetrics& metrics = DesktopFontOf(*Font()).canvasMetrics;

@@ -91,15 +91,6 @@ void TEdit::SetText(const AnsiString& text) {
   edit->SetTextFromCode(wanted);  // raises textChanged, and so OnChange, right here
 }
 
-void TEdit::SetMaxLength(int maxLength) {
-  FMaxLength = maxLength;
-  LineEditOf(this)->setMaxLength(maxLength > 0 ? maxLength : 32767);
-}
-
-void TEdit::Changed() {
-  if (FOnChange) FOnChange(this);
-}
-
 // ---- TButton ----
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
@@ -121,18 +112,6 @@ void TButton::SetDefault(bool isDefault) {
   auto* button = static_cast<QPushButton*>(WidgetOf(this));
   button->setDefault(isDefault);
   button->setAutoDefault(isDefault);
-}
-
-void TButton::Click() {
-  TWinControl::Click();
-  if (FModalResult != mrNone) {
-    for (TWinControl* parent = Parent(); parent != nullptr; parent = parent->Parent()) {
-      if (auto* form = dynamic_cast<TForm*>(parent)) {
-        form->SetModalResult(FModalResult);
-        break;
-      }
-    }
-  }
 }
 
 // ---- TComboBox ----
@@ -310,8 +289,6 @@ TComboBox::TComboBox(TComponent* AOwner)
 
 TComboBox::~TComboBox() = default;
 
-TStrings* TComboBox::Items() { return FItems.get(); }
-
 void TComboBox::SetStyle(TComboBoxStyle style) {
   if (style == FStyle) return;
   FStyle = style;
@@ -339,6 +316,9 @@ void TComboBox::SetText(const AnsiString& text) {
   }
 }
 
-void TComboBox::UserChanged() {
-  if (FOnChange) FOnChange(this);
+void TEdit::SetMaxLength(int maxLength) {
+  FMaxLength = maxLength;
+  LineEditOf(this)->setMaxLength(maxLength > 0 ? maxLength : 32767);
 }
+
+TStrings* TComboBox::Items() { return FItems.get(); }

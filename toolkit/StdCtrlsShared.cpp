@@ -4,6 +4,8 @@
 
 #include "toolkit/StdCtrls.h"
 
+#include "toolkit/Forms.h"
+
 #include "toolkit/PropertyTable.h"
 
 const TPropertyTable<TEdit>& TEdit::PublishedProperties() {
@@ -52,4 +54,24 @@ bool TComboBox::SetPublished(const AnsiString& name, const TPropertyValue& value
 TPersistent* TComboBox::PublishedObject(const AnsiString& name) {
   if (name == "Items") return Items();
   return TWinControl::PublishedObject(name);
+}
+
+void TEdit::Changed() {
+  if (FOnChange) FOnChange(this);
+}
+
+void TButton::Click() {
+  TWinControl::Click();
+  if (FModalResult != mrNone) {
+    for (TWinControl* parent = Parent(); parent != nullptr; parent = parent->Parent()) {
+      if (auto* form = dynamic_cast<TForm*>(parent)) {
+        form->SetModalResult(FModalResult);
+        break;
+      }
+    }
+  }
+}
+
+void TComboBox::UserChanged() {
+  if (FOnChange) FOnChange(this);
 }
