@@ -60,7 +60,7 @@ include(resources/winres.cmake)
 # A window program (no console of its own); mingw's start-up code still calls main. It links
 # once toolkit/win32/ covers every toolkit class the application uses; until then it is
 # built only when asked for (cmake --build build-win64 --target glyphane).
-add_executable(glyphane WIN32 EXCLUDE_FROM_ALL main/Glyphane.cpp)
+add_executable(glyphane WIN32 main/Glyphane.cpp)
 target_link_libraries(glyphane PRIVATE glyphane_app)
 glyphane_link_winres(glyphane FILES ${APP_RESOURCE_FILES})
 
