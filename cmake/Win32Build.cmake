@@ -57,9 +57,7 @@ file(GLOB APP_RESOURCE_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_D
 
 include(resources/winres.cmake)
 
-# A window program (no console of its own); mingw's start-up code still calls main. It links
-# once toolkit/win32/ covers every toolkit class the application uses; until then it is
-# built only when asked for (cmake --build build-win64 --target glyphane).
+# A window program (no console of its own); mingw's start-up code still calls main.
 add_executable(glyphane WIN32 main/Glyphane.cpp)
 target_link_libraries(glyphane PRIVATE glyphane_app)
 glyphane_link_winres(glyphane FILES ${APP_RESOURCE_FILES})
