@@ -337,17 +337,3 @@ bool TStringGrid::KeyDown(int key, bool control) {
 }
 
 // ---- form description ----
-
-void TStringGrid::FocusCell(int col, int row) {
-  bool canSelect = true;
-  if (FOnSelectCell) FOnSelectCell(this, col, row, canSelect);
-  if (!canSelect) return;
-  const int oldCol = FCol;
-  const int oldRow = FRow;
-  FCol = col;
-  FRow = row;
-  InvalidateCell(oldCol, oldRow);
-  InvalidateCell(FCol, FRow);
-  ScrollIntoView();
-  NotifyGridCurrentCellChanged(this);
-}

@@ -5,6 +5,7 @@
 #include "toolkit/Grids.h"
 
 #include "toolkit/Forms.h"
+#include "toolkit/private/Backend.h"
 
 #include "toolkit/PropertyTable.h"
 
@@ -280,4 +281,18 @@ AnsiString TStringGrid::CellHint(int col, int row) {
   AnsiString hint;
   if (FOnGetCellHint) FOnGetCellHint(this, col, row, hint);
   return hint;
+}
+
+void TStringGrid::FocusCell(int col, int row) {
+  bool canSelect = true;
+  if (FOnSelectCell) FOnSelectCell(this, col, row, canSelect);
+  if (!canSelect) return;
+  const int oldCol = FCol;
+  const int oldRow = FRow;
+  FCol = col;
+  FRow = row;
+  InvalidateCell(oldCol, oldRow);
+  InvalidateCell(FCol, FRow);
+  ScrollIntoView();
+  NotifyGridCurrentCellChanged(this);
 }

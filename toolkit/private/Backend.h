@@ -9,6 +9,7 @@
 #include "toolkit/System.h"
 
 class TControl;
+class TStringGrid;
 
 // The bytes of a file compiled into the program, named by its path in the source tree
 // ("main/Unit1.dfm"); nothing when the program has none of that name.
@@ -21,3 +22,7 @@ bool SameTextIgnoringCase(const AnsiString& left, const AnsiString& right);
 // Gives a control that draws nothing of its own the plain window that places it among its
 // parent's children.
 void GivePlainWindow(TControl& control);
+
+// Tells assistive technologies that the grid's current cell moved: the old cell is no longer
+// selected, the new one is, and it has the focus if the grid has.
+void NotifyGridCurrentCellChanged(TStringGrid* grid);

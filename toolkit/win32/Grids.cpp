@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "toolkit/private/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
 
 namespace {
@@ -53,15 +54,5 @@ void TStringGrid::UpdateScrollBars() {
   FVerticalBar = false;
 }
 
-void TStringGrid::FocusCell(int col, int row) {
-  bool canSelect = true;
-  if (FOnSelectCell) FOnSelectCell(this, col, row, canSelect);
-  if (!canSelect) return;
-  const int oldCol = FCol;
-  const int oldRow = FRow;
-  FCol = col;
-  FRow = row;
-  InvalidateCell(oldCol, oldRow);
-  InvalidateCell(FCol, FRow);
-  ScrollIntoView();
-}
+// Assistive technologies are not told of the grid yet.
+void NotifyGridCurrentCellChanged(TStringGrid*) {}
