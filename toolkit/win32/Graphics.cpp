@@ -2,12 +2,13 @@
 //
 // Not yet built: painting on the canvas (no control paints through one yet: FillRect and
 // TextOut draw only inside a paint, which none begins), TextRect and DrawFocusRect, and the
-// pictures' pixels (a picture keeps the resource's bytes and its size from the BMP header).
+// pictures' pixels (a picture keeps the resource's bytes and the size that platform/Dib reads).
 
 #include "toolkit/Graphics.h"
 
-#include <cstring>
+#include <span>
 
+#include "platform/Dib.h"
 #include "toolkit/FormReader.h"
 #include "toolkit/private/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
@@ -110,17 +111,15 @@ TIcon* TPicture::Icon() {
 void TPicture::LoadResource(const AnsiString& resourcePath) {
   std::optional<std::string> bytes = ProgramResource(resourcePath);
   if (!bytes) throw EReadError("no picture '" + resourcePath + "'");
+  const std::span<const unsigned char> data(reinterpret_cast<const unsigned char*>(bytes->data()),
+                                            bytes->size());
+  DibPicture picture = ReadBitmapFile(data);
+  if (picture.Empty()) picture = ReadIconFile(data, 32);
+  if (picture.Empty()) throw EReadError("no picture '" + resourcePath + "'");
   FIcon.reset();
   *FData = {};
-  // A BMP's BITMAPINFOHEADER gives the size.
-  if (bytes->size() >= 26 && bytes->starts_with("BM")) {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::memcpy(&width, bytes->data() + 18, sizeof width);
-    std::memcpy(&height, bytes->data() + 22, sizeof height);
-    FData->width = width;
-    FData->height = height < 0 ? -height : height;
-  }
+  FData->width = picture.width;
+  FData->height = picture.height;
   FData->bytes = std::move(*bytes);
   Changed();
 }
