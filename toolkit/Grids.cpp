@@ -248,54 +248,6 @@ void TStringGrid::UpdateScrollBars() {
   widget->horizontalScrollBar()->setValue(FLeftCol - FFixedCols);
 }
 
-// ---- painting ----
-
-void TStringGrid::Paint(TCanvasPainter& painter, const TRect& dirty) {
-  FCanvas.BeginPaint(&painter);
-  // The lines first: with no lines between ordinary cells they, and the area beyond the
-  // last cell, take the background colour.
-  FCanvas.Brush()->SetColor(Color());
-  FCanvas.FillRect(dirty);
-  const bool active = IsActiveControl();
-  const bool focused = Focused();
-  const int clientWidth = ClientWidth();
-  const int clientHeight = ClientHeight();
-  const bool hiddenCols = FDefaultColWidth < 0 || ColPitch() <= 0;
-  const bool hiddenRows = FDefaultRowHeight < 0 || RowPitch() <= 0;
-  if (!hiddenCols && !hiddenRows) {
-    const auto paintRow = [&](int row) {
-      const auto paintCell = [&](int col) {
-        const TRect rect = CellRect(col, row);
-        const bool fixed = col < FFixedCols || row < FFixedRows;
-        const bool current = col == FCol && row == FRow;
-        TGridDrawState state = 0;
-        if (fixed) state |= gdFixed;
-        if (current) state |= gdFocused;
-        const bool selected = current && (!focused || (FOptions & goDrawFocusSelected));
-        if (selected) state |= gdSelected;
-        FCanvas.Font()->Assign(*Font());
-        if (fixed) {
-          FCanvas.Brush()->SetColor(clBtnFace);
-        } else if (selected) {
-          FCanvas.Brush()->SetColor(clHighlight);
-          FCanvas.Font()->SetColor(clHighlightText);
-        } else {
-          FCanvas.Brush()->SetColor(Color());
-        }
-        FCanvas.FillRect(rect);
-        if (FDefaultDrawing) FCanvas.TextRect(rect, rect.Left + 2, rect.Top + 2, Cells(col, row));
-        if (FOnDrawCell) FOnDrawCell(this, col, row, rect, state);
-        if (current && active) FCanvas.DrawFocusRect(rect);
-      };
-      for (int col = 0; col < FFixedCols; ++col) paintCell(col);
-      for (int col = FLeftCol; col < FColCount && ColX(col) < clientWidth; ++col) paintCell(col);
-    };
-    for (int row = 0; row < FFixedRows; ++row) paintRow(row);
-    for (int row = FTopRow; row < FRowCount && RowY(row) < clientHeight; ++row) paintRow(row);
-  }
-  FCanvas.EndPaint();
-}
-
 // ---- mouse and keys ----
 
 bool TStringGrid::KeyDown(int key, bool control) {

@@ -15,6 +15,7 @@
 #include "platform/CodePage.h"
 #include "platform/Process.h"
 #include "toolkit/Forms.h"
+#include "toolkit/Grids.h"
 #include "toolkit/private/Backend.h"
 
 TEST_CASE("the form descriptions are resources of the executable") {
@@ -107,4 +108,27 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the main form shows centred by its frame on
   CHECK(std::abs((outer.top - area.top) - (area.bottom - outer.bottom)) <= 1);
   Form1->Hide();
   CHECK_FALSE(IsWindowVisible(window));
+}
+
+TEST_CASE_FIXTURE(TMainFormFixture, "the grid paints its current cell apart from the others") {
+  Form1->Show();
+  TStringGrid* grid = Form1->StringGrid1;
+  REQUIRE(grid->Handle() != nullptr);
+  // Painted now, not when the window system next asks.
+  grid->Repaint();
+  const auto pixelIn = [grid](int col, int row) {
+    const TRect rect = grid->CellRect(col, row);
+    HDC dc = GetDC(grid->Handle());
+    const COLORREF pixel = GetPixel(dc, rect.Left + 1, rect.Top + 1);
+    ReleaseDC(grid->Handle(), dc);
+    return pixel;
+  };
+  const int col = grid->Col();
+  const int row = grid->Row();
+  const int other = col == 0 ? 1 : 0;
+  CAPTURE(col);
+  CAPTURE(row);
+  CHECK(pixelIn(col, row) != pixelIn(other, row));
+  CHECK(pixelIn(other, row) == pixelIn(other, row == 0 ? 1 : 0));
+  Form1->Hide();
 }

@@ -50,3 +50,11 @@ class TControlPrivate {
   // What follows the making of the window (a combo box takes the items it holds so far).
   std::function<void()> FOnCreated;
 };
+
+// A GDI font of the font's face, height, styles, character set and pitch; the caller deletes it.
+HFONT CreateFontOf(TFont& font);
+
+// A paint in progress on a control's window, which its canvas draws on.
+struct TCanvasPainter {
+  HDC dc;
+};

@@ -22,6 +22,8 @@ LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return DefSubclassProc(window, message, wParam, lParam);
 }
 
+}  // namespace
+
 HFONT CreateFontOf(TFont& font) {
   const TFontStyles style = font.Style();
   return CreateFontA(font.Height(), 0, 0, 0, style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
@@ -33,8 +35,6 @@ HFONT CreateFontOf(TFont& font) {
                                                   : DEFAULT_PITCH,
                      DrawnFamilyName(font.Name()).c_str());
 }
-
-}  // namespace
 
 // ---- TControlPrivate ----
 

@@ -1,8 +1,9 @@
 // The Win32 backend of colours, the canvas and pictures, over GDI.
 //
-// Not yet built: painting on the canvas (no control paints through one yet: FillRect and
-// TextOut draw only inside a paint, which none begins), TextRect and DrawFocusRect, and the
-// pictures' pixels (a picture keeps the resource's bytes and the size that platform/Dib reads).
+// The canvas draws inside a paint that a control begins (the grid's WM_PAINT), and measures
+// outside one; it makes the GDI font anew for each text it draws or measures. Not yet
+// built: the pictures' pixels (a picture keeps the resource's bytes and the size that
+// platform/Dib reads), and text drawn alone in the canvas font with no font filling in.
 
 #include "toolkit/Graphics.h"
 
@@ -12,10 +13,6 @@
 #include "toolkit/FormReader.h"
 #include "toolkit/private/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
-
-struct TCanvasPainter {
-  HDC dc;
-};
 
 struct TPictureData {
   std::string bytes;
@@ -29,13 +26,7 @@ namespace {
 class TMeasuringContext {
  public:
   explicit TMeasuringContext(TFont& font)
-      : FDc(GetDC(nullptr)),
-        FFont(CreateFontA(font.Height(), 0, 0, 0,
-                          font.Style().Contains(fsBold) ? FW_BOLD : FW_NORMAL,
-                          font.Style().Contains(fsItalic), FALSE, FALSE, font.Charset(),
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                          DrawnFamilyName(font.Name()).c_str())),
-        FOld(SelectObject(FDc, FFont)) {}
+      : FDc(GetDC(nullptr)), FFont(CreateFontOf(font)), FOld(SelectObject(FDc, FFont)) {}
   ~TMeasuringContext() {
     SelectObject(FDc, FOld);
     DeleteObject(FFont);
@@ -89,11 +80,39 @@ int TCanvas::TextHeight(const AnsiString&) {
   return metrics.tmHeight;
 }
 
+namespace {
+
+// Draws `text` at (x, y) in the font over the brush colour: behind the text alone, or over
+// the whole of `clip` and within it.
+void DrawText(HDC dc, TFont& font, TColor background, int x, int y, const AnsiString& text,
+              const RECT* clip) {
+  HFONT made = CreateFontOf(font);
+  HGDIOBJ old = SelectObject(dc, made);
+  SetBkMode(dc, OPAQUE);
+  SetBkColor(dc, static_cast<COLORREF>(ColorToRGB(background)));
+  SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(font.Color())));
+  ExtTextOutA(dc, x, y, clip != nullptr ? ETO_CLIPPED | ETO_OPAQUE : 0, clip, text.data(),
+              static_cast<UINT>(text.size()), nullptr);
+  SelectObject(dc, old);
+  DeleteObject(made);
+}
+
+}  // namespace
+
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
+  if (FPainter != nullptr) DrawText(FPainter->dc, FFont, FBrush.Color(), x, y, text, nullptr);
+}
+
+void TCanvas::TextRect(const TRect& clip, int x, int y, const AnsiString& text) {
   if (FPainter == nullptr) return;
-  SetBkColor(FPainter->dc, static_cast<COLORREF>(ColorToRGB(FBrush.Color())));
-  SetTextColor(FPainter->dc, static_cast<COLORREF>(ColorToRGB(FFont.Color())));
-  TextOutA(FPainter->dc, x, y, text.data(), static_cast<int>(text.size()));
+  const RECT area{clip.Left, clip.Top, clip.Right, clip.Bottom};
+  DrawText(FPainter->dc, FFont, FBrush.Color(), x, y, text, &area);
+}
+
+void TCanvas::DrawFocusRect(const TRect& rect) {
+  if (FPainter == nullptr) return;
+  const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  ::DrawFocusRect(FPainter->dc, &area);
 }
 
 // ---- TPicture ----

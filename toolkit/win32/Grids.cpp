@@ -1,28 +1,81 @@
 // The Win32 backend of the string grid: a window of a class of its own, which the grid's
 // shared members lay out and select in.
 //
-// Not yet built: painting the cells (OnDrawCell through the canvas, the default drawing,
-// grid lines), scroll bars, the mouse and the keys, the cells' hints, and accessibility.
+// It paints its cells through the shared TStringGrid::Paint, and takes mouse presses and
+// drags. Not yet built: the keys (KeyDown and OnKeyDown), scroll bars and the wheel, the
+// cells' hints, double buffering, and accessibility.
 // The client area is the window less its border; the scroll bars are never shown.
 
 #include "toolkit/Grids.h"
 
 #include <algorithm>
 
+#include "toolkit/Forms.h"
 #include "toolkit/private/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
+// After windows.h: GET_X_LPARAM.
+#include <windowsx.h>
 
 namespace {
 
 constexpr char GridClassName[] = "TGlyphaneGrid";
 constexpr int BorderWidth = 2;  // WS_EX_CLIENTEDGE's
 
+}  // namespace
+
+// The grid's window procedure: paints the cells through the grid's canvas and passes the
+// mouse on to the grid.
+class TGridWidget {
+ public:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* grid = dynamic_cast<TStringGrid*>(TControlPrivate::ControlOf(window));
+    if (grid != nullptr) {
+      switch (message) {
+        case WM_PAINT: {
+          PAINTSTRUCT paint;
+          HDC dc = BeginPaint(window, &paint);
+          TCanvasPainter painter{dc};
+          const TRect dirty{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right,
+                            paint.rcPaint.bottom};
+          Application->HandleErrors([&] { grid->Paint(painter, dirty); });
+          EndPaint(window, &paint);
+          return 0;
+        }
+        case WM_ERASEBKGND:
+          return 1;  // the paint fills every pixel
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+          SetFocus(window);
+          Application->HandleErrors([&] {
+            grid->MouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), message == WM_LBUTTONDOWN);
+          });
+          if (message == WM_LBUTTONDOWN) SetCapture(window);
+          return 0;
+        case WM_LBUTTONUP:
+          ReleaseCapture();
+          return 0;
+        case WM_MOUSEMOVE:
+          Application->HandleErrors(
+              [&] { grid->MouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
+          return 0;
+        case WM_GETDLGCODE:
+          return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        default:
+          break;
+      }
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+};
+
+namespace {
+
 void RegisterGridClass() {
   static const bool registered = [] {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.lpfnWndProc = TGridWidget::Proc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
