@@ -16,6 +16,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <optional>
 
 #include "toolkit/Forms.h"
 #include "toolkit/private/ControlPrivate.h"
@@ -33,6 +34,31 @@ unsigned short KeyCode(int key) {
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
     return static_cast<unsigned short>(key);
   return 0;
+}
+
+// The key that moves the current cell, if `key` is one.
+std::optional<TStringGrid::TMoveKey> MoveKeyOf(int key) {
+  using enum TStringGrid::TMoveKey;
+  switch (key) {
+    case Qt::Key_Left:
+      return Left;
+    case Qt::Key_Right:
+      return Right;
+    case Qt::Key_Up:
+      return Up;
+    case Qt::Key_Down:
+      return Down;
+    case Qt::Key_PageUp:
+      return PageUp;
+    case Qt::Key_PageDown:
+      return PageDown;
+    case Qt::Key_Home:
+      return Home;
+    case Qt::Key_End:
+      return End;
+    default:
+      return std::nullopt;
+  }
 }
 
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
@@ -134,8 +160,10 @@ class TGridWidget : public QAbstractScrollArea {
     Guarded([&] {
       if (const unsigned short key = KeyCode(event->key()); key != 0)
         handled = FGrid->RaiseKeyDown(key, ShiftOf(event->modifiers())) == 0;
-      if (!handled)
-        handled = FGrid->KeyDown(event->key(), event->modifiers() & Qt::ControlModifier);
+      if (const std::optional<TStringGrid::TMoveKey> move = MoveKeyOf(event->key());
+          !handled && move) {
+        handled = FGrid->KeyDown(*move, event->modifiers() & Qt::ControlModifier);
+      }
     });
     if (!handled) QAbstractScrollArea::keyPressEvent(event);
   }
@@ -249,43 +277,5 @@ void TStringGrid::UpdateScrollBars() {
 }
 
 // ---- mouse and keys ----
-
-bool TStringGrid::KeyDown(int key, bool control) {
-  int col = FCol;
-  int row = FRow;
-  const int page = std::max(1, VisibleRowCount() - 1);
-  switch (key) {
-    case Qt::Key_Left:
-      col = std::max(FFixedCols, col - 1);
-      break;
-    case Qt::Key_Right:
-      col = std::min(FColCount - 1, col + 1);
-      break;
-    case Qt::Key_Up:
-      row = std::max(FFixedRows, row - 1);
-      break;
-    case Qt::Key_Down:
-      row = std::min(FRowCount - 1, row + 1);
-      break;
-    case Qt::Key_PageUp:
-      row = std::max(FFixedRows, row - page);
-      break;
-    case Qt::Key_PageDown:
-      row = std::min(FRowCount - 1, row + page);
-      break;
-    case Qt::Key_Home:
-      col = FFixedCols;
-      if (control) row = FFixedRows;
-      break;
-    case Qt::Key_End:
-      col = FColCount - 1;
-      if (control) row = FRowCount - 1;
-      break;
-    default:
-      return false;
-  }
-  if (col != FCol || row != FRow) FocusCell(col, row);
-  return true;
-}
 
 // ---- form description ----

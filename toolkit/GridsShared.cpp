@@ -342,3 +342,39 @@ void TStringGrid::Paint(TCanvasPainter& painter, const TRect& dirty) {
   }
   FCanvas.EndPaint();
 }
+
+bool TStringGrid::KeyDown(TMoveKey key, bool control) {
+  int col = FCol;
+  int row = FRow;
+  const int page = std::max(1, VisibleRowCount() - 1);
+  switch (key) {
+    case TMoveKey::Left:
+      col = std::max(FFixedCols, col - 1);
+      break;
+    case TMoveKey::Right:
+      col = std::min(FColCount - 1, col + 1);
+      break;
+    case TMoveKey::Up:
+      row = std::max(FFixedRows, row - 1);
+      break;
+    case TMoveKey::Down:
+      row = std::min(FRowCount - 1, row + 1);
+      break;
+    case TMoveKey::PageUp:
+      row = std::max(FFixedRows, row - page);
+      break;
+    case TMoveKey::PageDown:
+      row = std::min(FRowCount - 1, row + page);
+      break;
+    case TMoveKey::Home:
+      col = FFixedCols;
+      if (control) row = FFixedRows;
+      break;
+    case TMoveKey::End:
+      col = FColCount - 1;
+      if (control) row = FRowCount - 1;
+      break;
+  }
+  if (col != FCol || row != FRow) FocusCell(col, row);
+  return true;
+}

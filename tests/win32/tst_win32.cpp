@@ -132,3 +132,21 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the grid paints its current cell apart from
   CHECK(pixelIn(other, row) == pixelIn(other, row == 0 ? 1 : 0));
   Form1->Hide();
 }
+
+TEST_CASE_FIXTURE(TMainFormFixture, "the grid's keys move its current cell") {
+  TStringGrid* grid = Form1->StringGrid1;
+  HWND window = grid->Handle();
+  grid->SetCol(0);
+  grid->SetRow(0);
+  SendMessageA(window, WM_KEYDOWN, VK_RIGHT, 0);
+  CHECK(grid->Col() == 1);
+  SendMessageA(window, WM_KEYDOWN, VK_DOWN, 0);
+  CHECK(grid->Row() == 1);
+  SendMessageA(window, WM_KEYDOWN, VK_END, 0);
+  CHECK(grid->Col() == grid->ColCount() - 1);
+  CHECK(grid->Row() == 1);
+  SendMessageA(window, WM_KEYDOWN, VK_LEFT, 0);
+  CHECK(grid->Col() == grid->ColCount() - 2);
+  SendMessageA(window, WM_KEYDOWN, VK_HOME, 0);
+  CHECK(grid->Col() == 0);
+}

@@ -2,9 +2,9 @@
 // shared members lay out and select in.
 //
 // It paints its cells through the shared TStringGrid::Paint, and takes mouse presses and
-// drags. Not yet built: the keys (KeyDown and OnKeyDown), scroll bars and the wheel, the
-// cells' hints, double buffering, and accessibility.
-// The client area is the window less its border; the scroll bars are never shown.
+// drags, and the keys (OnKeyDown's letters and digits, the moving keys). Not yet built:
+// scroll bars and the wheel, the cells' hints, double buffering, and accessibility. The
+// client area is the window less its border; the scroll bars are never shown.
 
 #include "toolkit/Grids.h"
 
@@ -52,12 +52,21 @@ class TGridWidget {
           if (message == WM_LBUTTONDOWN) SetCapture(window);
           return 0;
         case WM_LBUTTONUP:
+          grid->FDragging = false;
           ReleaseCapture();
           return 0;
         case WM_MOUSEMOVE:
-          Application->HandleErrors(
-              [&] { grid->MouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
+          if ((wParam & MK_LBUTTON) != 0) {
+            Application->HandleErrors(
+                [&] { grid->MouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
+          }
           return 0;
+        case WM_KEYDOWN: {
+          bool handled = false;
+          Application->HandleErrors([&] { handled = KeyDown(*grid, wParam); });
+          if (handled) return 0;
+          break;
+        }
         case WM_GETDLGCODE:
           return DLGC_WANTARROWS | DLGC_WANTCHARS;
         default:
@@ -65,6 +74,41 @@ class TGridWidget {
       }
     }
     return DefWindowProcA(window, message, wParam, lParam);
+  }
+
+ private:
+  // A key pressed in the grid: OnKeyDown hears letters and digits (their virtual keys are
+  // their capitals' and digits' codes), then the moving keys move the current cell.
+  static bool KeyDown(TStringGrid& grid, WPARAM virtualKey) {
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) {
+      TShiftState shift;
+      if (GetKeyState(VK_SHIFT) < 0) shift << ssShift;
+      if (GetKeyState(VK_MENU) < 0) shift << ssAlt;
+      if (control) shift << ssCtrl;
+      if (grid.RaiseKeyDown(static_cast<unsigned short>(virtualKey), shift) == 0) return true;
+    }
+    using enum TStringGrid::TMoveKey;
+    switch (virtualKey) {
+      case VK_LEFT:
+        return grid.KeyDown(Left, control);
+      case VK_RIGHT:
+        return grid.KeyDown(Right, control);
+      case VK_UP:
+        return grid.KeyDown(Up, control);
+      case VK_DOWN:
+        return grid.KeyDown(Down, control);
+      case VK_PRIOR:
+        return grid.KeyDown(PageUp, control);
+      case VK_NEXT:
+        return grid.KeyDown(PageDown, control);
+      case VK_HOME:
+        return grid.KeyDown(Home, control);
+      case VK_END:
+        return grid.KeyDown(End, control);
+      default:
+        return false;
+    }
   }
 };
 
