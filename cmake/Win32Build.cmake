@@ -13,8 +13,10 @@
 #   shared.
 # - toolkit/: the public headers are shared, and so are the units that use no backend
 #   (SysUtils, FileCtrl, RichTextFormats, Classes, FormReader; the last two ask the backend
-#   through toolkit/private/Backend.h). The Qt units and toolkit/private/ are the Qt
-#   backend; toolkit/win32/ is the Win32 one.
+#   through toolkit/private/Backend.h), and each unit's members that need no backend
+#   (toolkit/<Unit>Shared.cpp: the published properties, and what a class computes on its
+#   own). toolkit/<Unit>.cpp and toolkit/private/ are the Qt backend's side of each class;
+#   toolkit/win32/<Unit>.cpp is the Win32 one.
 # - the form descriptions and pictures are RCDATA resources named by their source path,
 #   linked with resources/Glyphane.rc as the executable's real resource section.
 
@@ -38,7 +40,8 @@ add_library(glyphane_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(glyphane_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(glyphane_platform PUBLIC gdi32 user32 shell32 version)
 
-file(GLOB TOOLKIT_SOURCES CONFIGURE_DEPENDS toolkit/*.h toolkit/win32/*.cpp toolkit/win32/*.h)
+file(GLOB TOOLKIT_SOURCES CONFIGURE_DEPENDS toolkit/*.h toolkit/*Shared.cpp toolkit/win32/*.cpp
+     toolkit/win32/*.h)
 list(APPEND TOOLKIT_SOURCES toolkit/SysUtils.cpp toolkit/FileCtrl.cpp toolkit/RichTextFormats.cpp
      toolkit/Classes.cpp toolkit/FormReader.cpp toolkit/private/Backend.h)
 add_library(glyphane_toolkit STATIC ${TOOLKIT_SOURCES})
@@ -54,10 +57,8 @@ file(GLOB APP_RESOURCE_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_D
 
 include(resources/winres.cmake)
 
-# A window program (no console of its own); mingw's start-up code still calls main. It links
-# once toolkit/win32/ covers every toolkit class the application uses; until then it is
-# built only when asked for (cmake --build build-win64 --target glyphane).
-add_executable(glyphane WIN32 EXCLUDE_FROM_ALL main/Glyphane.cpp)
+# A window program (no console of its own); mingw's start-up code still calls main.
+add_executable(glyphane WIN32 main/Glyphane.cpp)
 target_link_libraries(glyphane PRIVATE glyphane_app)
 glyphane_link_winres(glyphane FILES ${APP_RESOURCE_FILES})
 

@@ -69,16 +69,6 @@ bool FileSource::Read(std::uint64_t offset, void* out, std::size_t count) const 
   return true;
 }
 
-std::uint64_t FieldReader::Field(std::uint64_t offset, unsigned width) const {
-  if (!Has(offset, width)) return 0;
-  std::uint64_t value = 0;
-  for (unsigned i = 0; i < width; ++i) {
-    unsigned shift = 8 * (FBigEndian ? width - 1 - i : i);
-    value |= std::uint64_t(FBytes[offset + i]) << shift;
-  }
-  return value;
-}
-
 // ---- Lookups ----
 
 std::unique_ptr<ResourceContainer> ResourceContainer::Open(const ByteSource& file) {

@@ -89,6 +89,18 @@ class FieldReader {
   bool FBigEndian;
 };
 
+// Defined here: the picture readers (platform/Dib.cpp) use it in the Windows build too, where
+// the rest of this reader is not built.
+inline std::uint64_t FieldReader::Field(std::uint64_t offset, unsigned width) const {
+  if (!Has(offset, width)) return 0;
+  std::uint64_t value = 0;
+  for (unsigned i = 0; i < width; ++i) {
+    unsigned shift = 8 * (FBigEndian ? width - 1 - i : i);
+    value |= std::uint64_t(FBytes[offset + i]) << shift;
+  }
+  return value;
+}
+
 // Resource types that the version and icon lookups use.
 enum class ResourceType : std::uint16_t { Icon = 3, GroupIcon = 14, Version = 16 };
 

@@ -139,6 +139,8 @@ class TControl : public TComponent {
   friend class TControlEvents;
   friend class TControlPrivate;
 
+  // The name that assistive technologies give a control that shows no text of its own.
+  void SetAccessibleName(const AnsiString& name);
   // FontChanged now, or at Loaded while a description is being read.
   void ApplyFont();
   // The control, its stale bounds settled.

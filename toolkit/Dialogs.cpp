@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QColorDialog>
 
-#include "toolkit/PropertyTable.h"
 #include "toolkit/private/QtBridge.h"
 
 TColorDialog::TColorDialog(TComponent* AOwner) : TComponent(AOwner) {}
@@ -25,18 +24,4 @@ bool TColorDialog::Execute() {
   for (int i = 0; i < slotCount; ++i)
     FCustomColors.push_back(FromQColor(QColorDialog::customColor(i)));
   return true;
-}
-
-const TPropertyTable<TColorDialog>& TColorDialog::PublishedProperties() {
-  static const TPropertyTable<TColorDialog> table{
-      {{"Color", Setter(&TColorDialog::SetColor, ColorFromName)}},
-      {// The desktop's own look.
-       {"Ctl3D", TIgnoredKind::Boolean}}};
-  return table;
-}
-
-bool TColorDialog::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                                TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TComponent::SetPublished(name, value, reader);
 }

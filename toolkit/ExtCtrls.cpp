@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "toolkit/PropertyTable.h"
 #include "toolkit/private/Backdrop.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/PaintedWidget.h"
@@ -47,22 +46,6 @@ void TPanel::SetCaption(const AnsiString& caption) {
   Invalidate();
 }
 
-void TPanel::SetBevelOuter(TBevelCut bevel) {
-  SetIfChanged(FBevelOuter, bevel, [this] { Invalidate(); });
-}
-void TPanel::SetBevelInner(TBevelCut bevel) {
-  SetIfChanged(FBevelInner, bevel, [this] { Invalidate(); });
-}
-void TPanel::SetBorderStyle(TBorderStyle style) {
-  SetIfChanged(FBorderStyle, style, [this] { Invalidate(); });
-}
-void TPanel::SetCtl3D(bool ctl3D) {
-  SetIfChanged(FCtl3D, ctl3D, [this] { Invalidate(); });
-}
-void TPanel::SetAlignment(TAlignment alignment) {
-  SetIfChanged(FAlignment, alignment, [this] { Invalidate(); });
-}
-
 void TPanel::Paint(TCanvasPainter& canvasPainter) {
   QPainter& painter = canvasPainter.painter;
   QRect rect(0, 0, Width(), Height());
@@ -96,23 +79,6 @@ void TPanel::Paint(TCanvasPainter& canvasPainter) {
   }
 }
 
-const TPropertyTable<TPanel>& TPanel::PublishedProperties() {
-  static const TPropertyTable<TPanel> table{
-      {{"Caption", Setter(&TPanel::SetCaption)},
-       {"BevelOuter", Setter(&TPanel::SetBevelOuter, BevelCutNames)},
-       {"BevelInner", Setter(&TPanel::SetBevelInner, BevelCutNames)},
-       {"BorderStyle", Setter(&TPanel::SetBorderStyle, BorderStyleNames)},
-       {"Ctl3D", Setter(&TPanel::SetCtl3D)},
-       {"Alignment", Setter(&TPanel::SetAlignment, AlignmentNames)}}};
-  return table;
-}
-
-bool TPanel::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                          TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
-}
-
 // ---- TImage ----
 
 namespace {
@@ -135,21 +101,6 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
   FPicture.SetOnChange([this] { PictureChanged(); });
   SetWidth(105);
   SetHeight(105);
-}
-
-void TImage::SetAutoSize(bool autoSize) {
-  SetIfChanged(FAutoSize, autoSize, [this] { PictureChanged(); });
-}
-
-void TImage::SetTransparent(bool transparent) {
-  SetIfChanged(FTransparent, transparent, [this] { Invalidate(); });
-}
-
-void TImage::PictureChanged() {
-  if (FAutoSize && FPicture.Width() > 0) {
-    SetBounds(Left(), Top(), FPicture.Width(), FPicture.Height());
-  }
-  Invalidate();
 }
 
 void TImage::Paint(TCanvasPainter& canvasPainter) {
@@ -211,34 +162,12 @@ QColor TBackdrop::Of(const TControl& control) {
                 static_cast<int>(blue / count));
 }
 
-const TPropertyTable<TImage>& TImage::PublishedProperties() {
-  static const TPropertyTable<TImage> table{
-      {{"Picture", [](TImage& image, const TPropertyValue& value,
-                      TFormReader&) { image.FPicture.LoadResource(value.AsString()); }},
-       {"AutoSize", Setter(&TImage::SetAutoSize)},
-       {"Transparent", Setter(&TImage::SetTransparent)}}};
-  return table;
-}
-
-bool TImage::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                          TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TControl::SetPublished(name, value, reader);
-}
-
 // ---- TBevel ----
 
 TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
   SetWidgetOf(*this, new TPaintedWidget<TBevel>(this));
   SetWidth(50);
   SetHeight(50);
-}
-
-void TBevel::SetShape(TBevelShape shape) {
-  SetIfChanged(FShape, shape, [this] { Invalidate(); });
-}
-void TBevel::SetStyle(TBevelStyle style) {
-  SetIfChanged(FStyle, style, [this] { Invalidate(); });
 }
 
 void TBevel::Paint(TCanvasPainter& canvasPainter) {
@@ -272,17 +201,4 @@ void TBevel::Paint(TCanvasPainter& canvasPainter) {
       painter.fillRect(w - 1, 0, 1, h, second);
       break;
   }
-}
-
-const TPropertyTable<TBevel>& TBevel::PublishedProperties() {
-  static const TPropertyTable<TBevel> table{
-      {{"Shape", Setter(&TBevel::SetShape, BevelShapeNames)},
-       {"Style", Setter(&TBevel::SetStyle, BevelStyleNames)}}};
-  return table;
-}
-
-bool TBevel::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                          TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TControl::SetPublished(name, value, reader);
 }

@@ -24,7 +24,6 @@
 #include "platform/FileNames.h"
 #include "platform/Fonts.h"
 #include "platform/Process.h"
-#include "toolkit/PropertyTable.h"
 #include "toolkit/StdCtrls.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/private/ControlPrivate.h"
@@ -121,10 +120,6 @@ TForm::~TForm() {
   DestroyComponents();
 }
 
-void TForm::ReadDescription(const AnsiString& resourcePath) {
-  TFormReader::ReadResource(resourcePath, this, FPublished);
-}
-
 void TForm::AfterConstruction() {
   std::vector<TWinControl*> order;
   CollectTabOrder(order);
@@ -179,29 +174,6 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   }
 }
 
-void TForm::WindowResized(int width, int height) {
-  // The children are laid out again before OnResize, so a handler reads their new sizes.
-  if (width != Width() || height != Height()) TWinControl::SetBounds(Left(), Top(), width, height);
-  AlignControls();
-  Resize();
-}
-
-void TForm::Resize() {
-  if (FOnResize) FOnResize(this);
-}
-
-void TForm::PlaceOnFirstShow() {
-  if (FPlaced) return;
-  FPlaced = true;
-  if (FPosition == poScreenCenter) {
-    CentreFrame();
-    // The window manager frames the window some time after it maps it, so the frame is
-    // known only then, maybe after the first paint: centre again then, by the real frame.
-    FFramePending = true;
-  }
-  if (FActiveControl != nullptr) FActiveControl->SetFocus();
-}
-
 void TForm::CentreFrame() {
   QWidget* window = WidgetOf(this);
   const QScreen* screen = window->screen();
@@ -241,22 +213,8 @@ void TForm::SetVisible(bool visible) {
   if (QWidget* window = WidgetOf(this)) window->setVisible(visible);
 }
 
-void TForm::Show() { SetVisible(true); }
-void TForm::Hide() { SetVisible(false); }
-
 void TForm::Close() {
   if (QWidget* window = WidgetOf(this)) window->close();
-}
-
-void TForm::WindowClosed() {
-  TWinControl::SetVisible(false);
-  if (FInModalLoop && FModalResult == mrNone) FModalResult = mrCancel;
-  if (Application->MainForm() == this) Application->Terminate();
-}
-
-void TForm::SetModalResult(int result) {
-  FModalResult = result;
-  if (FInModalLoop && result != mrNone) Close();
 }
 
 int TForm::ShowModal() {
@@ -272,28 +230,6 @@ int TForm::ShowModal() {
   FInModalLoop = false;
   Hide();
   return FModalResult;
-}
-
-const TPropertyTable<TForm>& TForm::PublishedProperties() {
-  static const TPropertyTable<TForm> table{
-      {{"Caption", Setter(&TForm::SetCaption)},
-       {"ClientWidth", Setter(&TForm::SetClientWidth)},
-       {"ClientHeight", Setter(&TForm::SetClientHeight)},
-       {"Position", Setter(&TForm::SetPosition, PositionNames)},
-       {"BorderStyle", Setter(&TForm::SetBorderStyle, FormBorderStyleNames)},
-       {"Icon", Setter(&TForm::SetIconResource)},
-       {"OnCreate", Event(&TForm::SetOnCreate)},
-       {"OnResize", Event(&TForm::SetOnResize)}},
-      {// The design resolution; the form is laid out in the desktop's own.
-       {"PixelsPerInch", TIgnoredKind::Integer},
-       // The design font's text height, which belongs to the design resolution.
-       {"TextHeight", TIgnoredKind::Integer}}};
-  return table;
-}
-
-bool TForm::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
 }
 
 // ---- TApplication ----
@@ -424,35 +360,8 @@ void TApplication::Run() {
 
 void TApplication::Terminate() { QCoreApplication::quit(); }
 
-AnsiString TApplication::ExeName() const { return FileNameFromSystem(ExecutablePath()); }
-
-AnsiString TApplication::ExceptionText(const AnsiString& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
-  return message;
-}
-
 void TApplication::ShowException(const Exception& error) {
   QMessageBox box(QMessageBox::Critical, ToQString(FTitle),
                   ToQString(ExceptionText(error.Message())), QMessageBox::Ok);
   box.exec();
-}
-
-void TApplication::HandleException(const Exception& error) {
-  if (FOnException) {
-    FOnException(error);
-  } else {
-    ShowException(error);
-  }
-}
-
-void TApplication::HandleErrors(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& error) {
-    HandleException(error);
-  } catch (const std::exception& error) {
-    HandleException(Exception(error.what()));
-  } catch (...) {
-    HandleException(Exception("Unknown error"));
-  }
 }

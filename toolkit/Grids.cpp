@@ -16,9 +16,9 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <optional>
 
 #include "toolkit/Forms.h"
-#include "toolkit/PropertyTable.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/GridAccessible.h"
 #include "toolkit/private/QtBridge.h"
@@ -34,6 +34,31 @@ unsigned short KeyCode(int key) {
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
     return static_cast<unsigned short>(key);
   return 0;
+}
+
+// The key that moves the current cell, if `key` is one.
+std::optional<TStringGrid::TMoveKey> MoveKeyOf(int key) {
+  using enum TStringGrid::TMoveKey;
+  switch (key) {
+    case Qt::Key_Left:
+      return Left;
+    case Qt::Key_Right:
+      return Right;
+    case Qt::Key_Up:
+      return Up;
+    case Qt::Key_Down:
+      return Down;
+    case Qt::Key_PageUp:
+      return PageUp;
+    case Qt::Key_PageDown:
+      return PageDown;
+    case Qt::Key_Home:
+      return Home;
+    case Qt::Key_End:
+      return End;
+    default:
+      return std::nullopt;
+  }
 }
 
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
@@ -135,8 +160,10 @@ class TGridWidget : public QAbstractScrollArea {
     Guarded([&] {
       if (const unsigned short key = KeyCode(event->key()); key != 0)
         handled = FGrid->RaiseKeyDown(key, ShiftOf(event->modifiers())) == 0;
-      if (!handled)
-        handled = FGrid->KeyDown(event->key(), event->modifiers() & Qt::ControlModifier);
+      if (const std::optional<TStringGrid::TMoveKey> move = MoveKeyOf(event->key());
+          !handled && move) {
+        handled = FGrid->KeyDown(*move, event->modifiers() & Qt::ControlModifier);
+      }
     });
     if (!handled) QAbstractScrollArea::keyPressEvent(event);
   }
@@ -201,122 +228,7 @@ TStringGrid::~TStringGrid() = default;
 
 // ---- the model ----
 
-void TStringGrid::SetColCount(int count) {
-  count = std::max(1, count);
-  if (count == FColCount) return;
-  std::vector<AnsiString> cells(static_cast<size_t>(count * FRowCount));
-  for (int row = 0; row < FRowCount; ++row) {
-    for (int col = 0; col < std::min(count, FColCount); ++col) {
-      cells[static_cast<size_t>(row * count + col)] =
-          std::move(FCells[static_cast<size_t>(row * FColCount + col)]);
-    }
-  }
-  FCells = std::move(cells);
-  FColCount = count;
-  FFixedCols = std::min(FFixedCols, count - 1);
-  FCol = std::clamp(FCol, FFixedCols, count - 1);
-  FLeftCol = std::clamp(FLeftCol, FFixedCols, count - 1);
-  UpdateScrollBars();
-  Invalidate();
-}
-
-void TStringGrid::SetRowCount(int count) {
-  count = std::max(1, count);
-  if (count == FRowCount) return;
-  FCells.resize(static_cast<size_t>(FColCount * count));
-  FRowCount = count;
-  FFixedRows = std::min(FFixedRows, count - 1);
-  FRow = std::clamp(FRow, FFixedRows, count - 1);
-  FTopRow = std::clamp(FTopRow, FFixedRows, count - 1);
-  UpdateScrollBars();
-  Invalidate();
-}
-
-// A change of the fixed cells starts the current cell and the view afresh at the first
-// cell that is not fixed.
-void TStringGrid::SetFixedCols(int count) {
-  count = std::clamp(count, 0, FColCount - 1);
-  FFixedCols = count;
-  FCol = FLeftCol = count;
-  UpdateScrollBars();
-  Invalidate();
-}
-
-void TStringGrid::SetFixedRows(int count) {
-  count = std::clamp(count, 0, FRowCount - 1);
-  FFixedRows = count;
-  FRow = FTopRow = count;
-  UpdateScrollBars();
-  Invalidate();
-}
-
-const AnsiString& TStringGrid::Cells(int col, int row) const {
-  static const AnsiString none;
-  if (col < 0 || row < 0 || col >= FColCount || row >= FRowCount) return none;
-  return FCells[static_cast<size_t>(row * FColCount + col)];
-}
-
-void TStringGrid::SetCells(int col, int row, const AnsiString& text) {
-  if (col < 0 || row < 0 || col >= FColCount || row >= FRowCount) return;
-  FCells[static_cast<size_t>(row * FColCount + col)] = text;
-  InvalidateCell(col, row);
-}
-
-void TStringGrid::SetCol(int col) {
-  if (col == FCol || col < FFixedCols || col >= FColCount) return;
-  FocusCell(col, FRow);
-}
-
-void TStringGrid::SetRow(int row) {
-  if (row == FRow || row < FFixedRows || row >= FRowCount) return;
-  FocusCell(FCol, row);
-}
-
-void TStringGrid::FocusCell(int col, int row) {
-  bool canSelect = true;
-  if (FOnSelectCell) FOnSelectCell(this, col, row, canSelect);
-  if (!canSelect) return;
-  const int oldCol = FCol;
-  const int oldRow = FRow;
-  FCol = col;
-  FRow = row;
-  InvalidateCell(oldCol, oldRow);
-  InvalidateCell(FCol, FRow);
-  ScrollIntoView();
-  NotifyGridCurrentCellChanged(this);
-}
-
 // ---- geometry ----
-
-int TStringGrid::ColPitch() const {
-  const bool lines = (FOptions & (goFixedVertLine | goVertLine)) != 0;
-  return FDefaultColWidth + (lines ? FGridLineWidth : 0);
-}
-
-int TStringGrid::RowPitch() const {
-  const bool lines = (FOptions & (goFixedHorzLine | goHorzLine)) != 0;
-  return FDefaultRowHeight + (lines ? FGridLineWidth : 0);
-}
-
-// A column or row with no room at all is hidden: it has no place on screen and the
-// counts below never divide by its size.
-int TStringGrid::ColX(int col) const {
-  const int pitch = std::max(0, ColPitch());
-  if (col < FFixedCols) return col * pitch;
-  return (FFixedCols + col - FLeftCol) * pitch;
-}
-
-int TStringGrid::RowY(int row) const {
-  const int pitch = std::max(0, RowPitch());
-  if (row < FFixedRows) return row * pitch;
-  return (FFixedRows + row - FTopRow) * pitch;
-}
-
-TRect TStringGrid::CellRect(int col, int row) const {
-  const int x = ColX(col);
-  const int y = RowY(row);
-  return {x, y, x + FDefaultColWidth, y + FDefaultRowHeight};
-}
 
 int TStringGrid::ClientWidth() const {
   return std::max(
@@ -326,69 +238,6 @@ int TStringGrid::ClientWidth() const {
 int TStringGrid::ClientHeight() const {
   return std::max(
       0, Height() - 2 * BorderWidth - (FHorizontalBar ? GridWidget(this)->ScrollBarExtent() : 0));
-}
-
-int TStringGrid::VisibleRowCount() const {
-  const int pitch = RowPitch();
-  if (pitch <= 0 || FDefaultRowHeight <= 0) return FRowCount - FFixedRows;
-  const int room = ClientHeight() - FFixedRows * pitch;
-  return std::clamp((room + FGridLineWidth) / pitch, 0, FRowCount - FFixedRows);
-}
-
-int TStringGrid::VisibleColCount() const {
-  const int pitch = ColPitch();
-  if (pitch <= 0 || FDefaultColWidth <= 0) return FColCount - FFixedCols;
-  const int room = ClientWidth() - FFixedCols * pitch;
-  return std::clamp((room + FGridLineWidth) / pitch, 0, FColCount - FFixedCols);
-}
-
-bool TStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
-  const int colPitch = ColPitch();
-  const int rowPitch = RowPitch();
-  if (colPitch <= 0 || rowPitch <= 0 || x < 0 || y < 0) return false;
-  int c = x / colPitch;
-  int r = y / rowPitch;
-  if (c >= FFixedCols) c = c - FFixedCols + FLeftCol;
-  if (r >= FFixedRows) r = r - FFixedRows + FTopRow;
-  if (c >= FColCount || r >= FRowCount) return false;
-  col = c;
-  row = r;
-  return true;
-}
-
-void TStringGrid::SetTopRow(int row) {
-  row =
-      std::clamp(row, FFixedRows, std::max(FFixedRows, FRowCount - std::max(1, VisibleRowCount())));
-  if (row == FTopRow) return;
-  FTopRow = row;
-  UpdateScrollBars();
-  Invalidate();
-}
-
-void TStringGrid::SetLeftCol(int col) {
-  col =
-      std::clamp(col, FFixedCols, std::max(FFixedCols, FColCount - std::max(1, VisibleColCount())));
-  if (col == FLeftCol) return;
-  FLeftCol = col;
-  UpdateScrollBars();
-  Invalidate();
-}
-
-void TStringGrid::ScrollIntoView() {
-  const int rows = std::max(1, VisibleRowCount());
-  const int cols = std::max(1, VisibleColCount());
-  if (FRow >= FFixedRows) {
-    if (FRow < FTopRow)
-      SetTopRow(FRow);
-    else if (FRow >= FTopRow + rows)
-      SetTopRow(FRow - rows + 1);
-  }
-  if (FCol >= FFixedCols) {
-    if (FCol < FLeftCol)
-      SetLeftCol(FCol);
-    else if (FCol >= FLeftCol + cols)
-      SetLeftCol(FCol - cols + 1);
-  }
 }
 
 // The bars show only while the cells do not fit; showing one takes room from the other
@@ -427,201 +276,6 @@ void TStringGrid::UpdateScrollBars() {
   widget->horizontalScrollBar()->setValue(FLeftCol - FFixedCols);
 }
 
-void TStringGrid::SetBounds(int left, int top, int width, int height) {
-  const bool resized = width != Width() || height != Height();
-  TWinControl::SetBounds(left, top, width, height);
-  if (resized) UpdateScrollBars();
-}
-
-void TStringGrid::SetDefaultColWidth(int width) {
-  if (width == FDefaultColWidth) return;
-  FDefaultColWidth = width;
-  UpdateScrollBars();
-  Invalidate();
-}
-
-void TStringGrid::SetDefaultRowHeight(int height) {
-  if (height == FDefaultRowHeight) return;
-  FDefaultRowHeight = height;
-  UpdateScrollBars();
-  Invalidate();
-}
-
-void TStringGrid::SetGridLineWidth(int width) {
-  SetIfChanged(FGridLineWidth, std::max(0, width), [this] {
-    UpdateScrollBars();
-    Invalidate();
-  });
-}
-
-void TStringGrid::SetOptions(TGridOptions options) {
-  SetIfChanged(FOptions, options, [this] {
-    UpdateScrollBars();
-    Invalidate();
-  });
-}
-
-void TStringGrid::SetScrollBars(TScrollStyle scrollBars) {
-  SetIfChanged(FScrollBars, scrollBars, [this] { UpdateScrollBars(); });
-}
-
-void TStringGrid::FontChanged() { Invalidate(); }
-void TStringGrid::ColorChanged() { Invalidate(); }
-
-// The whole client area: a glyph larger than its cell draws over its neighbours, so a
-// cell's picture is not confined to its rectangle.
-void TStringGrid::InvalidateCell(int, int) { Invalidate(); }
-
-bool TStringGrid::IsActiveControl() const {
-  for (TWinControl* parent = Parent(); parent != nullptr; parent = parent->Parent()) {
-    if (auto* form = dynamic_cast<TForm*>(parent)) return form->ActiveControl() == this;
-  }
-  return Focused();
-}
-
-// ---- painting ----
-
-void TStringGrid::Paint(TCanvasPainter& painter, const TRect& dirty) {
-  FCanvas.BeginPaint(&painter);
-  // The lines first: with no lines between ordinary cells they, and the area beyond the
-  // last cell, take the background colour.
-  FCanvas.Brush()->SetColor(Color());
-  FCanvas.FillRect(dirty);
-  const bool active = IsActiveControl();
-  const bool focused = Focused();
-  const int clientWidth = ClientWidth();
-  const int clientHeight = ClientHeight();
-  const bool hiddenCols = FDefaultColWidth < 0 || ColPitch() <= 0;
-  const bool hiddenRows = FDefaultRowHeight < 0 || RowPitch() <= 0;
-  if (!hiddenCols && !hiddenRows) {
-    const auto paintRow = [&](int row) {
-      const auto paintCell = [&](int col) {
-        const TRect rect = CellRect(col, row);
-        const bool fixed = col < FFixedCols || row < FFixedRows;
-        const bool current = col == FCol && row == FRow;
-        TGridDrawState state = 0;
-        if (fixed) state |= gdFixed;
-        if (current) state |= gdFocused;
-        const bool selected = current && (!focused || (FOptions & goDrawFocusSelected));
-        if (selected) state |= gdSelected;
-        FCanvas.Font()->Assign(*Font());
-        if (fixed) {
-          FCanvas.Brush()->SetColor(clBtnFace);
-        } else if (selected) {
-          FCanvas.Brush()->SetColor(clHighlight);
-          FCanvas.Font()->SetColor(clHighlightText);
-        } else {
-          FCanvas.Brush()->SetColor(Color());
-        }
-        FCanvas.FillRect(rect);
-        if (FDefaultDrawing) FCanvas.TextRect(rect, rect.Left + 2, rect.Top + 2, Cells(col, row));
-        if (FOnDrawCell) FOnDrawCell(this, col, row, rect, state);
-        if (current && active) FCanvas.DrawFocusRect(rect);
-      };
-      for (int col = 0; col < FFixedCols; ++col) paintCell(col);
-      for (int col = FLeftCol; col < FColCount && ColX(col) < clientWidth; ++col) paintCell(col);
-    };
-    for (int row = 0; row < FFixedRows; ++row) paintRow(row);
-    for (int row = FTopRow; row < FRowCount && RowY(row) < clientHeight; ++row) paintRow(row);
-  }
-  FCanvas.EndPaint();
-}
-
 // ---- mouse and keys ----
 
-void TStringGrid::MouseDown(int x, int y, bool left) {
-  if (!left) return;
-  int col = 0;
-  int row = 0;
-  if (!MouseToCell(x, y, col, row) || col < FFixedCols || row < FFixedRows) return;
-  FDragging = true;
-  FocusCell(col, row);  // the current cell too is asked about again
-}
-
-void TStringGrid::MouseMove(int x, int y) {
-  if (!FDragging) return;
-  int col = 0;
-  int row = 0;
-  if (!MouseToCell(x, y, col, row) || col < FFixedCols || row < FFixedRows) return;
-  if (col != FCol || row != FRow) FocusCell(col, row);
-}
-
-unsigned short TStringGrid::RaiseKeyDown(unsigned short key, TShiftState shift) {
-  if (FOnKeyDown) FOnKeyDown(this, key, shift);
-  return key;
-}
-
-AnsiString TStringGrid::CellHint(int col, int row) {
-  AnsiString hint;
-  if (FOnGetCellHint) FOnGetCellHint(this, col, row, hint);
-  return hint;
-}
-
-bool TStringGrid::KeyDown(int key, bool control) {
-  int col = FCol;
-  int row = FRow;
-  const int page = std::max(1, VisibleRowCount() - 1);
-  switch (key) {
-    case Qt::Key_Left:
-      col = std::max(FFixedCols, col - 1);
-      break;
-    case Qt::Key_Right:
-      col = std::min(FColCount - 1, col + 1);
-      break;
-    case Qt::Key_Up:
-      row = std::max(FFixedRows, row - 1);
-      break;
-    case Qt::Key_Down:
-      row = std::min(FRowCount - 1, row + 1);
-      break;
-    case Qt::Key_PageUp:
-      row = std::max(FFixedRows, row - page);
-      break;
-    case Qt::Key_PageDown:
-      row = std::min(FRowCount - 1, row + page);
-      break;
-    case Qt::Key_Home:
-      col = FFixedCols;
-      if (control) row = FFixedRows;
-      break;
-    case Qt::Key_End:
-      col = FColCount - 1;
-      if (control) row = FRowCount - 1;
-      break;
-    default:
-      return false;
-  }
-  if (col != FCol || row != FRow) FocusCell(col, row);
-  return true;
-}
-
 // ---- form description ----
-
-const TPropertyTable<TStringGrid>& TStringGrid::PublishedProperties() {
-  static const TPropertyTable<TStringGrid> table{
-      {{"ColCount", Setter(&TStringGrid::SetColCount)},
-       {"RowCount", Setter(&TStringGrid::SetRowCount)},
-       {"FixedCols", Setter(&TStringGrid::SetFixedCols)},
-       {"FixedRows", Setter(&TStringGrid::SetFixedRows)},
-       {"DefaultColWidth", Setter(&TStringGrid::SetDefaultColWidth)},
-       {"DefaultRowHeight", Setter(&TStringGrid::SetDefaultRowHeight)},
-       {"GridLineWidth", Setter(&TStringGrid::SetGridLineWidth)},
-       {"DefaultDrawing", Setter(&TStringGrid::SetDefaultDrawing)},
-       {"Options",
-        [](TStringGrid& grid, const TPropertyValue& value, TFormReader&) {
-          grid.SetOptions(value.AsFlags<TGridOptions>(GridOptionNames));
-        }},
-       {"ScrollBars", Setter(&TStringGrid::SetScrollBars, ScrollStyleNames)},
-       {"OnDrawCell", Event(&TStringGrid::SetOnDrawCell)},
-       {"OnSelectCell", Event(&TStringGrid::SetOnSelectCell)},
-       {"OnGetCellAccessibleName", Event(&TStringGrid::SetOnGetCellAccessibleName)},
-       {"OnGetCellHint", Event(&TStringGrid::SetOnGetCellHint)},
-       {"OnKeyDown", Event(&TStringGrid::SetOnKeyDown)}}};
-  return table;
-}
-
-bool TStringGrid::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                               TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
-}

@@ -66,6 +66,8 @@ class TGridWidget;
 class TStringGrid : public TWinControl {
  public:
   static const char* StaticClassName() { return "TStringGrid"; }
+  // The keys that move the current cell, as each backend names them to the grid.
+  enum class TMoveKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
   explicit TStringGrid(TComponent* AOwner);
   ~TStringGrid() override;
 
@@ -175,7 +177,7 @@ class TStringGrid : public TWinControl {
   void MouseMove(int x, int y);
   // The key as OnKeyDown has left it: 0 once the handler took it.
   unsigned short RaiseKeyDown(unsigned short key, TShiftState shift);
-  bool KeyDown(int key, bool control);
+  bool KeyDown(TMoveKey key, bool control);
   // The cell's hint, from OnGetCellHint.
   AnsiString CellHint(int col, int row);
 

@@ -1,6 +1,6 @@
 #include "toolkit/ImgList.h"
 
-#include "toolkit/PropertyTable.h"
+#include "toolkit/FormReader.h"
 #include "toolkit/private/ImgListPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -67,22 +67,4 @@ const QPixmap* ImageOf(const TImageList& list, int index, const QColor& face, co
     entry.inkedWith = text;
   }
   return &entry.inked;
-}
-
-const TPropertyTable<TImageList>& TImageList::PublishedProperties() {
-  static const TPropertyTable<TImageList> table{
-      {{"Width", [](TImageList& list, const TPropertyValue& value,
-                    TFormReader&) { list.FWidth = value.AsInteger(); }},
-       {"Height", [](TImageList& list, const TPropertyValue& value,
-                     TFormReader&) { list.FHeight = value.AsInteger(); }},
-       {"Images", [](TImageList& list, const TPropertyValue& value, TFormReader&) {
-          for (const TPropertyValue& item : value.AsList()) list.AddResource(item.AsString());
-        }}}};
-  return table;
-}
-
-bool TImageList::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                              TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TComponent::SetPublished(name, value, reader);
 }

@@ -5,7 +5,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "toolkit/PropertyTable.h"
 #include "toolkit/private/Backdrop.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/PaintedWidget.h"
@@ -34,46 +33,6 @@ void TLabel::SetCaption(const AnsiString& caption) {
     AdjustBounds();
     Invalidate();
   });
-}
-
-void TLabel::SetAutoSize(bool autoSize) {
-  SetIfChanged(FAutoSize, autoSize, [this] { AdjustBounds(); });
-}
-
-void TLabel::SetTransparent(bool transparent) {
-  SetIfChanged(FTransparent, transparent, [this] { Invalidate(); });
-}
-
-void TLabel::SetAlignment(TAlignment alignment) {
-  SetIfChanged(FAlignment, alignment, [this] { Invalidate(); });
-}
-
-void TLabel::SetLayout(TTextLayout layout) {
-  SetIfChanged(FLayout, layout, [this] { Invalidate(); });
-}
-
-void TLabel::SetWordWrap(bool wordWrap) {
-  SetIfChanged(FWordWrap, wordWrap, [this] {
-    AdjustBounds();
-    Invalidate();
-  });
-}
-
-void TLabel::FontChanged() {
-  TControl::FontChanged();
-  FCanvas.Font()->Assign(*Font());
-  AdjustBounds();
-}
-
-void TLabel::Loaded() {
-  TControl::Loaded();
-  AdjustBounds();
-}
-
-void TLabel::AdjustBounds() {
-  // Loaded measures once, with every value the description gives; a label is measured only
-  // once its size is needed.
-  if (FAutoSize && !Loading()) MarkBoundsStale();
 }
 
 void TLabel::SettleBounds() {
@@ -107,21 +66,4 @@ void TLabel::Paint(TCanvasPainter& canvasPainter) {
   if (FWordWrap) flags |= Qt::TextWordWrap;
   painter.setClipRect(rect);
   painter.drawText(rect, flags, ToQString(FCaption));
-}
-
-const TPropertyTable<TLabel>& TLabel::PublishedProperties() {
-  static const TPropertyTable<TLabel> table{
-      {{"Caption", Setter(&TLabel::SetCaption)},
-       {"AutoSize", Setter(&TLabel::SetAutoSize)},
-       {"Transparent", Setter(&TLabel::SetTransparent)},
-       {"Alignment", Setter(&TLabel::SetAlignment, AlignmentNames)},
-       {"Layout", Setter(&TLabel::SetLayout, TextLayoutNames)},
-       {"WordWrap", Setter(&TLabel::SetWordWrap)}}};
-  return table;
-}
-
-bool TLabel::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                          TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TControl::SetPublished(name, value, reader);
 }

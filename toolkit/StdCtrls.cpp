@@ -13,7 +13,6 @@
 #include "platform/CodePage.h"
 #include "platform/Text.h"
 #include "toolkit/Forms.h"
-#include "toolkit/PropertyTable.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/QtBridge.h"
 
@@ -92,27 +91,6 @@ void TEdit::SetText(const AnsiString& text) {
   edit->SetTextFromCode(wanted);  // raises textChanged, and so OnChange, right here
 }
 
-void TEdit::SetMaxLength(int maxLength) {
-  FMaxLength = maxLength;
-  LineEditOf(this)->setMaxLength(maxLength > 0 ? maxLength : 32767);
-}
-
-void TEdit::Changed() {
-  if (FOnChange) FOnChange(this);
-}
-
-const TPropertyTable<TEdit>& TEdit::PublishedProperties() {
-  static const TPropertyTable<TEdit> table{{{"Text", Setter(&TEdit::SetText)},
-                                            {"MaxLength", Setter(&TEdit::SetMaxLength)},
-                                            {"OnChange", Event(&TEdit::SetOnChange)}}};
-  return table;
-}
-
-bool TEdit::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
-}
-
 // ---- TButton ----
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
@@ -134,32 +112,6 @@ void TButton::SetDefault(bool isDefault) {
   auto* button = static_cast<QPushButton*>(WidgetOf(this));
   button->setDefault(isDefault);
   button->setAutoDefault(isDefault);
-}
-
-void TButton::Click() {
-  TWinControl::Click();
-  if (FModalResult != mrNone) {
-    for (TWinControl* parent = Parent(); parent != nullptr; parent = parent->Parent()) {
-      if (auto* form = dynamic_cast<TForm*>(parent)) {
-        form->SetModalResult(FModalResult);
-        break;
-      }
-    }
-  }
-}
-
-const TPropertyTable<TButton>& TButton::PublishedProperties() {
-  static const TPropertyTable<TButton> table{{{"Caption", Setter(&TButton::SetCaption)},
-                                              {"Default", Setter(&TButton::SetDefault)},
-                                              {"Cancel", Setter(&TButton::SetCancel)},
-                                              {"ModalResult", Setter(&TButton::SetModalResult)}}};
-  return table;
-}
-
-bool TButton::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                           TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
 }
 
 // ---- TComboBox ----
@@ -337,8 +289,6 @@ TComboBox::TComboBox(TComponent* AOwner)
 
 TComboBox::~TComboBox() = default;
 
-TStrings* TComboBox::Items() { return FItems.get(); }
-
 void TComboBox::SetStyle(TComboBoxStyle style) {
   if (style == FStyle) return;
   FStyle = style;
@@ -366,28 +316,9 @@ void TComboBox::SetText(const AnsiString& text) {
   }
 }
 
-void TComboBox::UserChanged() {
-  if (FOnChange) FOnChange(this);
+void TEdit::SetMaxLength(int maxLength) {
+  FMaxLength = maxLength;
+  LineEditOf(this)->setMaxLength(maxLength > 0 ? maxLength : 32767);
 }
 
-const TPropertyTable<TComboBox>& TComboBox::PublishedProperties() {
-  static const TPropertyTable<TComboBox> table{
-      {{"Style", Setter(&TComboBox::SetStyle, ComboBoxStyleNames)},
-       {"Text", Setter(&TComboBox::SetText)},
-       {"ItemIndex", Setter(&TComboBox::SetItemIndex)},
-       {"OnChange", Event(&TComboBox::SetOnChange)}},
-      {// The desktop's item height serves.
-       {"ItemHeight", TIgnoredKind::Integer}}};
-  return table;
-}
-
-bool TComboBox::SetPublished(const AnsiString& name, const TPropertyValue& value,
-                             TFormReader& reader) {
-  return PublishedProperties().Set(*this, name, value, reader) ||
-         TWinControl::SetPublished(name, value, reader);
-}
-
-TPersistent* TComboBox::PublishedObject(const AnsiString& name) {
-  if (name == "Items") return FItems.get();
-  return TWinControl::PublishedObject(name);
-}
+TStrings* TComboBox::Items() { return FItems.get(); }

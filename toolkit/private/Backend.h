@@ -1,12 +1,15 @@
 #pragma once
-// The few services that the toolkit's backend-neutral units (Classes.cpp, FormReader.cpp)
-// ask of the backend they are built with: each backend (Qt in QtBridge.cpp, Win32 in
-// toolkit/win32/) defines these.
+// The few services that the toolkit's backend-neutral units (Classes.cpp, FormReader.cpp,
+// the <Unit>Shared.cpp units) ask of the backend they are built with: each backend (Qt in
+// QtBridge.cpp and Controls.cpp, Win32 in toolkit/win32/) defines these.
 
 #include <optional>
 #include <string>
 
 #include "toolkit/System.h"
+
+class TControl;
+class TStringGrid;
 
 // The bytes of a file compiled into the program, named by its path in the source tree
 // ("main/Unit1.dfm"); nothing when the program has none of that name.
@@ -15,3 +18,11 @@ std::optional<std::string> ProgramResource(const AnsiString& resourcePath);
 // Whether two code-page texts are equal without regard to case, as the desktop compares
 // them (beyond ASCII too: "É" equals "é").
 bool SameTextIgnoringCase(const AnsiString& left, const AnsiString& right);
+
+// Gives a control that draws nothing of its own the plain window that places it among its
+// parent's children.
+void GivePlainWindow(TControl& control);
+
+// Tells assistive technologies that the grid's current cell moved: the old cell is no longer
+// selected, the new one is, and it has the focus if the grid has.
+void NotifyGridCurrentCellChanged(TStringGrid* grid);

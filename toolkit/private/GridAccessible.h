@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "toolkit/private/Backend.h"
+
 class TStringGrid;
 
 // Whether a text shows anything: it holds no control character or unassigned code point, and
@@ -15,6 +17,4 @@ bool ShowsInk(const QString& text);
 // Tells Qt how to describe this grid's widget; called by every grid once its widget exists.
 void InstallGridAccessibility(TStringGrid* grid);
 
-// Tells assistive technologies that the grid's current cell moved: the old cell is no longer
-// selected, the new one is, and it has the focus if the grid has.
-void NotifyGridCurrentCellChanged(TStringGrid* grid);
+// NotifyGridCurrentCellChanged, which the grid's shared members call, is in Backend.h.

@@ -1,6 +1,7 @@
-#include "toolkit/RichEdit.h"
+// The rich edit control as a model of its text and the characters' formats, shared by the
+// Qt and the Win32 builds: it shows nothing, and copies its text as plain and rich text.
 
-#include <QWidget>
+#include "toolkit/RichEdit.h"
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@
 #include "platform/Fonts.h"
 #include "toolkit/Clipbrd.h"
 #include "toolkit/FormReader.h"
-#include "toolkit/private/ControlPrivate.h"
+#include "toolkit/private/Backend.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TColor ColorOf(const std::optional<unsigned>& rgb) {
 }  // namespace
 
 TRichEdit::TRichEdit(TComponent* AOwner) : TWinControl(AOwner) {
-  SetWidgetOf(*this, new QWidget);
+  GivePlainWindow(*this);
   SetTabStop(true);
   SetColor(clWindow);
   FInsertFormat = DefaultFormat();
@@ -129,7 +130,7 @@ class TRichEdit::TLines : public TStrings {
 TStrings* TRichEdit::Lines() { return FLines.get(); }
 
 TPersistent* TRichEdit::PublishedObject(const AnsiString& name) {
-  if (name == "Lines") return FLines.get();
+  if (name == "Lines") return Lines();
   return TWinControl::PublishedObject(name);
 }
 

@@ -1,0 +1,102 @@
+// The members of Forms's classes that need no backend, shared by the Qt and the Win32 builds:
+// the published properties (a form description's values reach the setters here) and what
+// the classes compute on their own. The backends define the rest.
+
+#include "toolkit/Forms.h"
+
+#include "platform/FileNames.h"
+#include "platform/Process.h"
+#include "toolkit/SysUtils.h"
+
+#include "toolkit/PropertyTable.h"
+
+const TPropertyTable<TForm>& TForm::PublishedProperties() {
+  static const TPropertyTable<TForm> table{
+      {{"Caption", Setter(&TForm::SetCaption)},
+       {"ClientWidth", Setter(&TForm::SetClientWidth)},
+       {"ClientHeight", Setter(&TForm::SetClientHeight)},
+       {"Position", Setter(&TForm::SetPosition, PositionNames)},
+       {"BorderStyle", Setter(&TForm::SetBorderStyle, FormBorderStyleNames)},
+       {"Icon", Setter(&TForm::SetIconResource)},
+       {"OnCreate", Event(&TForm::SetOnCreate)},
+       {"OnResize", Event(&TForm::SetOnResize)}},
+      {// The design resolution; the form is laid out in the desktop's own.
+       {"PixelsPerInch", TIgnoredKind::Integer},
+       // The design font's text height, which belongs to the design resolution.
+       {"TextHeight", TIgnoredKind::Integer}}};
+  return table;
+}
+
+bool TForm::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
+}
+
+void TForm::ReadDescription(const AnsiString& resourcePath) {
+  TFormReader::ReadResource(resourcePath, this, FPublished);
+}
+
+void TForm::WindowResized(int width, int height) {
+  // The children are laid out again before OnResize, so a handler reads their new sizes.
+  if (width != Width() || height != Height()) TWinControl::SetBounds(Left(), Top(), width, height);
+  AlignControls();
+  Resize();
+}
+
+void TForm::Resize() {
+  if (FOnResize) FOnResize(this);
+}
+
+void TForm::Show() { SetVisible(true); }
+
+void TForm::Hide() { SetVisible(false); }
+
+void TForm::SetModalResult(int result) {
+  FModalResult = result;
+  if (FInModalLoop && result != mrNone) Close();
+}
+
+AnsiString TApplication::ExeName() const { return FileNameFromSystem(ExecutablePath()); }
+
+AnsiString TApplication::ExceptionText(const AnsiString& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+void TApplication::HandleException(const Exception& error) {
+  if (FOnException) {
+    FOnException(error);
+  } else {
+    ShowException(error);
+  }
+}
+
+void TApplication::HandleErrors(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Exception& error) {
+    HandleException(error);
+  } catch (const std::exception& error) {
+    HandleException(Exception(error.what()));
+  } catch (...) {
+    HandleException(Exception("Unknown error"));
+  }
+}
+
+void TForm::PlaceOnFirstShow() {
+  if (FPlaced) return;
+  FPlaced = true;
+  if (FPosition == poScreenCenter) {
+    CentreFrame();
+    // The window manager frames the window some time after it maps it, so the frame is
+    // known only then, maybe after the first paint: centre again then, by the real frame.
+    FFramePending = true;
+  }
+  if (FActiveControl != nullptr) FActiveControl->SetFocus();
+}
+
+void TForm::WindowClosed() {
+  TWinControl::SetVisible(false);
+  if (FInModalLoop && FModalResult == mrNone) FModalResult = mrCancel;
+  if (Application->MainForm() == this) Application->Terminate();
+}

@@ -1,0 +1,25 @@
+// The members of ImgList's classes that need no backend, shared by the Qt and the Win32 builds:
+// the published properties (a form description's values reach the setters here) and what
+// the classes compute on their own. The backends define the rest.
+
+#include "toolkit/ImgList.h"
+
+#include "toolkit/PropertyTable.h"
+
+const TPropertyTable<TImageList>& TImageList::PublishedProperties() {
+  static const TPropertyTable<TImageList> table{
+      {{"Width", [](TImageList& list, const TPropertyValue& value,
+                    TFormReader&) { list.FWidth = value.AsInteger(); }},
+       {"Height", [](TImageList& list, const TPropertyValue& value,
+                     TFormReader&) { list.FHeight = value.AsInteger(); }},
+       {"Images", [](TImageList& list, const TPropertyValue& value, TFormReader&) {
+          for (const TPropertyValue& item : value.AsList()) list.AddResource(item.AsString());
+        }}}};
+  return table;
+}
+
+bool TImageList::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                              TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TComponent::SetPublished(name, value, reader);
+}

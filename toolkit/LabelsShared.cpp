@@ -1,0 +1,64 @@
+// The members of Labels's classes that need no backend, shared by the Qt and the Win32 builds:
+// the published properties (a form description's values reach the setters here) and what
+// the classes compute on their own. The backends define the rest.
+
+#include "toolkit/Labels.h"
+
+#include "toolkit/PropertyTable.h"
+
+const TPropertyTable<TLabel>& TLabel::PublishedProperties() {
+  static const TPropertyTable<TLabel> table{
+      {{"Caption", Setter(&TLabel::SetCaption)},
+       {"AutoSize", Setter(&TLabel::SetAutoSize)},
+       {"Transparent", Setter(&TLabel::SetTransparent)},
+       {"Alignment", Setter(&TLabel::SetAlignment, AlignmentNames)},
+       {"Layout", Setter(&TLabel::SetLayout, TextLayoutNames)},
+       {"WordWrap", Setter(&TLabel::SetWordWrap)}}};
+  return table;
+}
+
+bool TLabel::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                          TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TControl::SetPublished(name, value, reader);
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+  SetIfChanged(FAutoSize, autoSize, [this] { AdjustBounds(); });
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  SetIfChanged(FTransparent, transparent, [this] { Invalidate(); });
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+  SetIfChanged(FAlignment, alignment, [this] { Invalidate(); });
+}
+
+void TLabel::SetLayout(TTextLayout layout) {
+  SetIfChanged(FLayout, layout, [this] { Invalidate(); });
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+  SetIfChanged(FWordWrap, wordWrap, [this] {
+    AdjustBounds();
+    Invalidate();
+  });
+}
+
+void TLabel::FontChanged() {
+  TControl::FontChanged();
+  FCanvas.Font()->Assign(*Font());
+  AdjustBounds();
+}
+
+void TLabel::Loaded() {
+  TControl::Loaded();
+  AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+  // Loaded measures once, with every value the description gives; a label is measured only
+  // once its size is needed.
+  if (FAutoSize && !Loading()) MarkBoundsStale();
+}

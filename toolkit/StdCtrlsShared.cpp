@@ -1,0 +1,77 @@
+// The members of StdCtrls's classes that need no backend, shared by the Qt and the Win32 builds:
+// the published properties (a form description's values reach the setters here) and what
+// the classes compute on their own. The backends define the rest.
+
+#include "toolkit/StdCtrls.h"
+
+#include "toolkit/Forms.h"
+
+#include "toolkit/PropertyTable.h"
+
+const TPropertyTable<TEdit>& TEdit::PublishedProperties() {
+  static const TPropertyTable<TEdit> table{{{"Text", Setter(&TEdit::SetText)},
+                                            {"MaxLength", Setter(&TEdit::SetMaxLength)},
+                                            {"OnChange", Event(&TEdit::SetOnChange)}}};
+  return table;
+}
+
+bool TEdit::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
+}
+
+const TPropertyTable<TButton>& TButton::PublishedProperties() {
+  static const TPropertyTable<TButton> table{{{"Caption", Setter(&TButton::SetCaption)},
+                                              {"Default", Setter(&TButton::SetDefault)},
+                                              {"Cancel", Setter(&TButton::SetCancel)},
+                                              {"ModalResult", Setter(&TButton::SetModalResult)}}};
+  return table;
+}
+
+bool TButton::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                           TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
+}
+
+const TPropertyTable<TComboBox>& TComboBox::PublishedProperties() {
+  static const TPropertyTable<TComboBox> table{
+      {{"Style", Setter(&TComboBox::SetStyle, ComboBoxStyleNames)},
+       {"Text", Setter(&TComboBox::SetText)},
+       {"ItemIndex", Setter(&TComboBox::SetItemIndex)},
+       {"OnChange", Event(&TComboBox::SetOnChange)}},
+      {// The desktop's item height serves.
+       {"ItemHeight", TIgnoredKind::Integer}}};
+  return table;
+}
+
+bool TComboBox::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                             TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
+}
+
+TPersistent* TComboBox::PublishedObject(const AnsiString& name) {
+  if (name == "Items") return Items();
+  return TWinControl::PublishedObject(name);
+}
+
+void TEdit::Changed() {
+  if (FOnChange) FOnChange(this);
+}
+
+void TButton::Click() {
+  TWinControl::Click();
+  if (FModalResult != mrNone) {
+    for (TWinControl* parent = Parent(); parent != nullptr; parent = parent->Parent()) {
+      if (auto* form = dynamic_cast<TForm*>(parent)) {
+        form->SetModalResult(FModalResult);
+        break;
+      }
+    }
+  }
+}
+
+void TComboBox::UserChanged() {
+  if (FOnChange) FOnChange(this);
+}

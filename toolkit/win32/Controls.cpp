@@ -1,0 +1,228 @@
+// The Win32 backend of controls: a child window per control, of the class that its kind
+// names, placed, shown, enabled and given the control's font.
+//
+// Not yet built: hints (tool tips), cursors, accessible names, colours of the child windows
+// (WM_CTLCOLOR*), focus order by TabOrder, mouse enter and leave.
+
+#include <algorithm>
+
+#include "toolkit/Forms.h"
+#include "toolkit/private/Backend.h"
+#include "toolkit/win32/ControlPrivate.h"
+
+namespace {
+
+// Child windows of ours pass their children's notifications to the controls.
+LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR) {
+  if (message == WM_COMMAND && lParam != 0 &&
+      TControlPrivate::Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam))) {
+    return 0;
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HFONT CreateFontOf(TFont& font) {
+  const TFontStyles style = font.Style();
+  return CreateFontA(font.Height(), 0, 0, 0, style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
+                     style.Contains(fsItalic), style.Contains(fsUnderline),
+                     style.Contains(fsStrikeOut), font.Charset(), OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     font.Pitch() == fpFixed      ? FIXED_PITCH
+                     : font.Pitch() == fpVariable ? VARIABLE_PITCH
+                                                  : DEFAULT_PITCH,
+                     DrawnFamilyName(font.Name()).c_str());
+}
+
+// ---- TControlPrivate ----
+
+TControlPrivate::~TControlPrivate() {
+  if (FWindow != nullptr) {
+    SetWindowLongPtrA(FWindow, GWLP_USERDATA, 0);
+    DestroyWindow(FWindow);
+  }
+  if (FFont != nullptr) DeleteObject(FFont);
+}
+
+void TControlPrivate::DefineWindow(TControl& control, const char* className, DWORD style,
+                                   DWORD exStyle) {
+  TControlPrivate& d = *control.d;
+  d.FClassName = className;
+  d.FStyle = style;
+  d.FExStyle = exStyle;
+  Realize(control);
+}
+
+void TControlPrivate::AdoptWindow(TControl& control, HWND window) {
+  control.d->FWindow = window;
+  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+}
+
+TControl* TControlPrivate::ControlOf(HWND window) {
+  return reinterpret_cast<TControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+void TControlPrivate::SetText(TControl& control, const AnsiString& text) {
+  control.d->FText = text;
+  if (control.d->FWindow != nullptr) SetWindowTextA(control.d->FWindow, text.c_str());
+}
+
+AnsiString TControlPrivate::Text(const TControl& control) {
+  HWND window = control.d->FWindow;
+  if (window == nullptr) return control.d->FText;
+  const int length = GetWindowTextLengthA(window);
+  std::string text(static_cast<size_t>(std::max(0, length)) + 1, '\0');
+  const int read = GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+  text.resize(static_cast<size_t>(std::max(0, read)));
+  return text;
+}
+
+bool TControlPrivate::Command(HWND child, int code) {
+  TControl* control = ControlOf(child);
+  if (control == nullptr) return false;
+  if (control->d->FOnCommand) {
+    Application->HandleErrors([&] { control->d->FOnCommand(code); });
+  }
+  return true;
+}
+
+void TControlPrivate::Realize(TControl& control) {
+  TControlPrivate& d = *control.d;
+  TWinControl* parent = control.Parent();
+  HWND parentWindow = parent != nullptr ? parent->d->FWindow : nullptr;
+  if (parentWindow == nullptr) return;
+  if (d.FWindow == nullptr && !d.FClassName.empty()) {
+    const DWORD style = d.FStyle | WS_CHILD | WS_CLIPSIBLINGS |
+                        (control.Visible() ? WS_VISIBLE : 0) |
+                        (control.Enabled() ? 0 : WS_DISABLED);
+    HWND window =
+        CreateWindowExA(d.FExStyle, d.FClassName.c_str(), d.FText.c_str(), style, control.FLeft,
+                        control.FTop, std::max(0, control.FWidth), std::max(0, control.FHeight),
+                        parentWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (window == nullptr) return;
+    AdoptWindow(control, window);
+    SetWindowSubclass(window, ChildProc, 0, 0);
+    control.ShowFont();
+    if (d.FOnCreated) d.FOnCreated();
+  } else if (d.FWindow != nullptr && GetParent(d.FWindow) != parentWindow) {
+    ::SetParent(d.FWindow, parentWindow);
+  }
+  if (auto* container = dynamic_cast<TWinControl*>(&control)) {
+    for (int i = 0; i < container->ControlCount(); ++i) Realize(*container->Controls(i));
+  }
+}
+
+void GivePlainWindow(TControl& control) { TControlPrivate::DefineWindow(control, "STATIC", 0); }
+
+// ---- TControl ----
+
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), d(std::make_unique<TControlPrivate>(*this)) {
+  FFont.SetOnChange([this] {
+    FParentFont = false;
+    ApplyFont();
+  });
+}
+
+TControl::~TControl() {
+  if (FParent != nullptr) std::erase(FParent->FControls, this);
+}
+
+void TControl::NameChanged() {}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == FParent) return;
+  if (FParent != nullptr) std::erase(FParent->FControls, this);
+  FParent = parent;
+  if (FParent != nullptr) {
+    FParent->FControls.push_back(this);
+    if (FParentFont) {
+      FFont.Assign(*FParent->Font());
+      FParentFont = true;
+    }
+  }
+  if (FParent != nullptr) {
+    TControlPrivate::Realize(*this);
+  } else if (d->FWindow != nullptr) {
+    ShowWindow(d->FWindow, SW_HIDE);
+  }
+  if (FParent != nullptr && FAlign != alNone) FParent->AlignControls();
+}
+
+void TControl::ApplyGeometry() {
+  if (d->FWindow == nullptr || FParent == nullptr) return;
+  MoveWindow(d->FWindow, FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight), TRUE);
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == FVisible) return;
+  FVisible = visible;
+  if (d->FWindow != nullptr && FParent != nullptr) {
+    ShowWindow(d->FWindow, visible ? SW_SHOWNA : SW_HIDE);
+  }
+  if (FParent != nullptr) FParent->AlignControls();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == FEnabled) return;
+  FEnabled = enabled;
+  if (d->FWindow != nullptr) EnableWindow(d->FWindow, enabled);
+}
+
+void TControl::SetAccessibleName(const AnsiString&) {}
+
+void TControl::SetHint(const AnsiString& hint) { FHint = hint; }
+
+void TControl::SetCursor(TCursor cursor) { FCursor = cursor; }
+
+void TControl::Invalidate() {
+  if (d->FWindow != nullptr) InvalidateRect(d->FWindow, nullptr, TRUE);
+}
+
+void TControl::Repaint() {
+  if (d->FWindow != nullptr)
+    RedrawWindow(d->FWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void TControl::ShowFont() {
+  FWidgetFontPending = false;
+  if (d->FWindow == nullptr) return;
+  HFONT font = CreateFontOf(FFont);
+  SendMessageA(d->FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (d->FFont != nullptr) DeleteObject(d->FFont);
+  d->FFont = font;
+}
+
+void TControl::ShowFontColour() {}
+
+void TControl::FontChanged() {
+  ShowFont();
+  Invalidate();
+}
+
+// ---- TWinControl ----
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+  for (TControl* child : FControls) child->FParent = nullptr;
+}
+
+HWND TWinControl::Handle() const { return d->FWindow; }
+
+bool TWinControl::Focused() const { return d->FWindow != nullptr && GetFocus() == d->FWindow; }
+
+void TWinControl::SetFocus() {
+  if (d->FWindow != nullptr) ::SetFocus(d->FWindow);
+}
+
+void TWinControl::SetTabStop(bool tabStop) {
+  FTabStop = tabStop;
+  d->FStyle = tabStop ? d->FStyle | WS_TABSTOP : d->FStyle & ~static_cast<DWORD>(WS_TABSTOP);
+  if (d->FWindow != nullptr) {
+    const LONG_PTR style = GetWindowLongPtrA(d->FWindow, GWL_STYLE);
+    SetWindowLongPtrA(d->FWindow, GWL_STYLE, tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+  }
+}

@@ -1,0 +1,155 @@
+// The Win32 backend of the string grid: a window of a class of its own, which the grid's
+// shared members lay out and select in.
+//
+// It paints its cells through the shared TStringGrid::Paint, and takes mouse presses and
+// drags, and the keys (OnKeyDown's letters and digits, the moving keys). Not yet built:
+// scroll bars and the wheel, the cells' hints, double buffering, and accessibility. The
+// client area is the window less its border; the scroll bars are never shown.
+
+#include "toolkit/Grids.h"
+
+#include <algorithm>
+
+#include "toolkit/Forms.h"
+#include "toolkit/private/Backend.h"
+#include "toolkit/win32/ControlPrivate.h"
+// After windows.h: GET_X_LPARAM.
+#include <windowsx.h>
+
+namespace {
+
+constexpr char GridClassName[] = "TGlyphaneGrid";
+constexpr int BorderWidth = 2;  // WS_EX_CLIENTEDGE's
+
+}  // namespace
+
+// The grid's window procedure: paints the cells through the grid's canvas and passes the
+// mouse on to the grid.
+class TGridWidget {
+ public:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* grid = dynamic_cast<TStringGrid*>(TControlPrivate::ControlOf(window));
+    if (grid != nullptr) {
+      switch (message) {
+        case WM_PAINT: {
+          PAINTSTRUCT paint;
+          HDC dc = BeginPaint(window, &paint);
+          TCanvasPainter painter{dc};
+          const TRect dirty{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right,
+                            paint.rcPaint.bottom};
+          Application->HandleErrors([&] { grid->Paint(painter, dirty); });
+          EndPaint(window, &paint);
+          return 0;
+        }
+        case WM_ERASEBKGND:
+          return 1;  // the paint fills every pixel
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+          SetFocus(window);
+          Application->HandleErrors([&] {
+            grid->MouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), message == WM_LBUTTONDOWN);
+          });
+          if (message == WM_LBUTTONDOWN) SetCapture(window);
+          return 0;
+        case WM_LBUTTONUP:
+          grid->FDragging = false;
+          ReleaseCapture();
+          return 0;
+        case WM_MOUSEMOVE:
+          if ((wParam & MK_LBUTTON) != 0) {
+            Application->HandleErrors(
+                [&] { grid->MouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
+          }
+          return 0;
+        case WM_KEYDOWN: {
+          bool handled = false;
+          Application->HandleErrors([&] { handled = KeyDown(*grid, wParam); });
+          if (handled) return 0;
+          break;
+        }
+        case WM_GETDLGCODE:
+          return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        default:
+          break;
+      }
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+
+ private:
+  // A key pressed in the grid: OnKeyDown hears letters and digits (their virtual keys are
+  // their capitals' and digits' codes), then the moving keys move the current cell.
+  static bool KeyDown(TStringGrid& grid, WPARAM virtualKey) {
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) {
+      TShiftState shift;
+      if (GetKeyState(VK_SHIFT) < 0) shift << ssShift;
+      if (GetKeyState(VK_MENU) < 0) shift << ssAlt;
+      if (control) shift << ssCtrl;
+      if (grid.RaiseKeyDown(static_cast<unsigned short>(virtualKey), shift) == 0) return true;
+    }
+    using enum TStringGrid::TMoveKey;
+    switch (virtualKey) {
+      case VK_LEFT:
+        return grid.KeyDown(Left, control);
+      case VK_RIGHT:
+        return grid.KeyDown(Right, control);
+      case VK_UP:
+        return grid.KeyDown(Up, control);
+      case VK_DOWN:
+        return grid.KeyDown(Down, control);
+      case VK_PRIOR:
+        return grid.KeyDown(PageUp, control);
+      case VK_NEXT:
+        return grid.KeyDown(PageDown, control);
+      case VK_HOME:
+        return grid.KeyDown(Home, control);
+      case VK_END:
+        return grid.KeyDown(End, control);
+      default:
+        return false;
+    }
+  }
+};
+
+namespace {
+
+void RegisterGridClass() {
+  static const bool registered = [] {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = TGridWidget::Proc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = GridClassName;
+    return RegisterClassExA(&windowClass) != 0;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner) {
+  FCells.resize(static_cast<size_t>(FColCount * FRowCount));
+  RegisterGridClass();
+  TControlPrivate::DefineWindow(*this, GridClassName, 0, WS_EX_CLIENTEDGE);
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetBounds(0, 0, 320, 120);
+}
+
+TStringGrid::~TStringGrid() = default;
+
+int TStringGrid::ClientWidth() const { return std::max(0, Width() - 2 * BorderWidth); }
+
+int TStringGrid::ClientHeight() const { return std::max(0, Height() - 2 * BorderWidth); }
+
+void TStringGrid::UpdateScrollBars() {
+  FHorizontalBar = false;
+  FVerticalBar = false;
+}
+
+// Assistive technologies are not told of the grid yet.
+void NotifyGridCurrentCellChanged(TStringGrid*) {}

@@ -1,0 +1,148 @@
+// The Win32 backend of the standard controls: EDIT, BUTTON and COMBOBOX child windows.
+//
+// Not yet built: the combo box's drop-down height and its list's stepping from the entry
+// that matches the text, the code-page check of typed text, the default button's look, and
+// Enter and Escape pressing the default and cancel buttons.
+
+#include "toolkit/StdCtrls.h"
+
+#include "platform/Text.h"
+#include "toolkit/win32/ControlPrivate.h"
+
+// ---- TEdit ----
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+  TControlPrivate::DefineWindow(*this, "EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+  TControlPrivate::Of(*this).FOnCommand = [this](int code) {
+    if (code == EN_CHANGE) Changed();
+  };
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetWidth(121);
+  SetHeight(21);
+}
+
+AnsiString TEdit::Text() const { return TControlPrivate::Text(*this); }
+
+void TEdit::SetText(const AnsiString& text) {
+  TControlPrivate::SetText(*this, AnsiString(UpToFirstNul(text)));
+}
+
+void TEdit::SetMaxLength(int maxLength) {
+  FMaxLength = maxLength;
+  if (HWND window = TControlPrivate::WindowOf(*this)) {
+    SendMessageA(window, EM_SETLIMITTEXT, maxLength > 0 ? maxLength : 32767, 0);
+  }
+}
+
+// ---- TButton ----
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+  TControlPrivate::DefineWindow(*this, "BUTTON", BS_PUSHBUTTON);
+  TControlPrivate::Of(*this).FOnCommand = [this](int code) {
+    if (code == BN_CLICKED) Click();
+  };
+  SetTabStop(true);
+  SetWidth(75);
+  SetHeight(25);
+}
+
+void TButton::SetCaption(const AnsiString& caption) {
+  FCaption = caption;
+  TControlPrivate::SetText(*this, caption);
+}
+
+void TButton::SetDefault(bool isDefault) { FDefault = isDefault; }
+
+// ---- TComboBox ----
+
+// The items, kept by TStrings and mirrored in the box's list.
+class TComboBox::TComboItems : public TStrings {
+ public:
+  explicit TComboItems(TComboBox& box) : FBox(box) {}
+
+  void Insert(int index, const AnsiString& text) override {
+    TStrings::Insert(index, text);
+    if (HWND window = TControlPrivate::WindowOf(FBox)) {
+      SendMessageA(window, CB_INSERTSTRING, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(text.c_str()));
+    }
+  }
+
+  void Delete(int index) override {
+    TStrings::Delete(index);
+    if (HWND window = TControlPrivate::WindowOf(FBox)) {
+      SendMessageA(window, CB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    }
+  }
+
+  void Clear() override {
+    TStrings::Clear();
+    if (HWND window = TControlPrivate::WindowOf(FBox)) {
+      const AnsiString text = FBox.Text();
+      SendMessageA(window, CB_RESETCONTENT, 0, 0);
+      if (FBox.Style() == csDropDown) SetWindowTextA(window, text.c_str());
+    }
+  }
+
+  // The list of a box whose window is made after its items were given.
+  void Fill() {
+    HWND window = TControlPrivate::WindowOf(FBox);
+    for (int i = 0; i < Count(); ++i) {
+      SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>((*this)[i].c_str()));
+    }
+  }
+
+ private:
+  TComboBox& FBox;
+};
+
+TComboBox::TComboBox(TComponent* AOwner)
+    : TWinControl(AOwner), FItems(std::make_unique<TComboItems>(*this)) {
+  TControlPrivate& d = TControlPrivate::Of(*this);
+  d.FOnCommand = [this](int code) {
+    if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE) UserChanged();
+  };
+  d.FOnCreated = [this] { FItems->Fill(); };
+  TControlPrivate::DefineWindow(*this, "COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL);
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetWidth(145);
+  SetHeight(21);
+}
+
+TComboBox::~TComboBox() = default;
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+  if (style == FStyle) return;
+  FStyle = style;
+  // A box's style is fixed when its window is made.
+  TControlPrivate::Of(*this).FStyle =
+      (style == csDropDown ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) | WS_VSCROLL |
+      (TabStop() ? WS_TABSTOP : 0);
+}
+
+int TComboBox::ItemIndex() const {
+  HWND window = TControlPrivate::WindowOf(*this);
+  return window != nullptr ? static_cast<int>(SendMessageA(window, CB_GETCURSEL, 0, 0)) : -1;
+}
+
+void TComboBox::SetItemIndex(int index) {
+  if (HWND window = TControlPrivate::WindowOf(*this)) {
+    SendMessageA(window, CB_SETCURSEL, index >= 0 && index < FItems->Count() ? index : -1, 0);
+  }
+}
+
+AnsiString TComboBox::Text() const { return TControlPrivate::Text(*this); }
+
+void TComboBox::SetText(const AnsiString& text) {
+  HWND window = TControlPrivate::WindowOf(*this);
+  if (FStyle == csDropDown || window == nullptr) {
+    TControlPrivate::SetText(*this, AnsiString(UpToFirstNul(text)));
+  } else {
+    SendMessageA(window, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(text.c_str()));
+  }
+}
+
+TStrings* TComboBox::Items() { return FItems.get(); }
