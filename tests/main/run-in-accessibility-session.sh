@@ -31,6 +31,11 @@ until [ -s "$scratch/display" ]; do
 done
 DISPLAY=:$(cat "$scratch/display")
 export DISPLAY
+# The accessibility bus puts its socket in the runtime folder (else in the home folder):
+# one of its own, so that sessions side by side never share it.
+XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
 
 # Asking the session for the accessibility bus's address starts that bus.
 dbus-run-session -- sh -c '
