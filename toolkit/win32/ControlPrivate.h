@@ -11,6 +11,10 @@
 
 #include "toolkit/Controls.h"
 
+// Registers a window class of the program's own (arrow cursor, the background a system
+// colour's brush) the first time it is asked for; false when the system refuses it.
+bool RegisterOwnWindowClass(const char* className, WNDPROC proc, UINT style, int background);
+
 class TControlPrivate {
  public:
   explicit TControlPrivate(TControl& control) : FControl(control) {}

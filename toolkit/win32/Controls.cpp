@@ -116,6 +116,18 @@ void TControlPrivate::Realize(TControl& control) {
 
 void GivePlainWindow(TControl& control) { TControlPrivate::DefineWindow(control, "STATIC", 0); }
 
+bool RegisterOwnWindowClass(const char* className, WNDPROC proc, UINT style, int background) {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = style;
+  windowClass.lpfnWndProc = proc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(background + 1));
+  windowClass.lpszClassName = className;
+  return RegisterClassExA(&windowClass) != 0;
+}
+
 // ---- TControl ----
 
 TControl::TControl(TComponent* AOwner)

@@ -25,16 +25,7 @@ class TFormWindow {
   static constexpr char ClassName[] = "TGlyphaneForm";
 
   static void Register() {
-    static const bool registered = [] {
-      WNDCLASSEXA windowClass{};
-      windowClass.cbSize = sizeof windowClass;
-      windowClass.lpfnWndProc = Proc;
-      windowClass.hInstance = GetModuleHandleA(nullptr);
-      windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-      windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-      windowClass.lpszClassName = ClassName;
-      return RegisterClassExA(&windowClass) != 0;
-    }();
+    static const bool registered = RegisterOwnWindowClass(ClassName, Proc, 0, COLOR_BTNFACE);
     (void)registered;
   }
 

@@ -115,17 +115,8 @@ class TGridWidget {
 namespace {
 
 void RegisterGridClass() {
-  static const bool registered = [] {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = TGridWidget::Proc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = GridClassName;
-    return RegisterClassExA(&windowClass) != 0;
-  }();
+  static const bool registered =
+      RegisterOwnWindowClass(GridClassName, TGridWidget::Proc, CS_DBLCLKS, COLOR_WINDOW);
   (void)registered;
 }
 
