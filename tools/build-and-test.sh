@@ -20,3 +20,13 @@ if [[ "${GLYPHANE_SKIP_SANITIZERS:-}" != 1 ]]; then
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)"
 fi
+
+# The Windows program and its tests under Wine, where apt can give mingw-w64 and Wine
+# (Debian's amd64 archive does). GLYPHANE_SKIP_WINDOWS=1 leaves them out.
+if [[ "${GLYPHANE_SKIP_WINDOWS:-}" != 1 ]]; then
+  if apt-cache show wine64 g++-mingw-w64-x86-64-posix doctest-dev >/dev/null 2>&1; then
+    tools/build-windows.sh --test
+  else
+    echo "mingw-w64 or Wine cannot be installed here: the Windows build is left out."
+  fi
+fi
