@@ -2,7 +2,7 @@
 # Cross-compiles the Windows program, build-win64/glyphane.exe, with mingw-w64.
 #   tools/build-windows.sh         installs what it needs and builds glyphane.exe
 #   tools/build-windows.sh --test  builds its tests as well and runs them under Wine, on a
-#                                  virtual X server, in a Wine prefix of the build folder's own
+#                                  virtual X server
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-dependencies.sh --windows
@@ -14,7 +14,5 @@ cmake -S . -B build-win64 -DCMAKE_BUILD_TYPE=Release \
 cmake --build build-win64 -j"$(nproc)"
 echo "Built build-win64/glyphane.exe"
 if [[ $tests == ON ]]; then
-  # The prefix is made on the first run (a few seconds); the user's own ~/.wine is left alone.
-  export WINEPREFIX="$PWD/build-win64/wine-prefix" WINEDEBUG=-all
   xvfb-run -a ctest --test-dir build-win64 --output-on-failure
 fi

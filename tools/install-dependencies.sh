@@ -37,9 +37,10 @@ fi
 
 if [[ "${1:-}" == "--windows" ]]; then
   # mingw-w64's POSIX-threads compilers cross-compile the Windows program; Wine runs it and
-  # its tests, on the virtual X server; doctest is the tests' framework, header-only.
+  # its tests, on the virtual X server, with its own fonts (raster fonts among them); doctest
+  # is the tests' framework, header-only.
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-             wine64 doctest-dev xvfb xauth)
+             wine64 fonts-wine doctest-dev xvfb xauth)
 fi
 
 missing=()

@@ -5,7 +5,9 @@
 #define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "about/APropos.h"
@@ -16,6 +18,7 @@
 #include "platform/Process.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Grids.h"
+#include "toolkit/Screen.h"
 #include "toolkit/private/Backend.h"
 
 TEST_CASE("the form descriptions are resources of the executable") {
@@ -149,4 +152,170 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the grid's keys move its current cell") {
   CHECK(grid->Col() == grid->ColCount() - 2);
   SendMessageA(window, WM_KEYDOWN, VK_HOME, 0);
   CHECK(grid->Col() == 0);
+}
+
+// The texts of a window's children, in their order.
+std::vector<AnsiString> ChildTexts(HWND window) {
+  std::vector<AnsiString> texts;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM list) {
+        reinterpret_cast<std::vector<AnsiString>*>(list)->push_back(WindowText(child));
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&texts));
+  return texts;
+}
+
+bool Contains(const std::vector<AnsiString>& texts, const AnsiString& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// What the about box showed while it was open.
+struct TAboutSeen {
+  bool visible = false;
+  std::vector<AnsiString> texts;
+};
+TAboutSeen AboutSeen;
+
+TEST_CASE_FIXTURE(TMainFormFixture, "the about box shows what Windows's version API reads") {
+  Form1->Show();
+  AboutSeen = {};
+  // Runs inside the about box's modal loop: looks, then presses OK.
+  SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    AboutSeen.visible = IsWindowVisible(AboutForm->Handle());
+    AboutSeen.texts = ChildTexts(AboutForm->Handle());
+    SendMessageA(AboutForm->Button1->Handle(), BM_CLICK, 0, 0);
+  });
+  SendMessageA(Form1->ToolButton4->Handle(), BM_CLICK, 0, 0);
+  CHECK(errors.empty());
+  CHECK(AboutSeen.visible);
+  CAPTURE(AboutSeen.texts.size());
+  CHECK(Contains(AboutSeen.texts, "Version 1.0 (Build 1.0.0.0)"));
+  CHECK(Contains(AboutSeen.texts, "Glyphane"));
+  CHECK_FALSE(IsWindowVisible(AboutForm->Handle()));
+  CHECK(IsWindowEnabled(Form1->Handle()));
+  Form1->Hide();
+}
+
+// A clipboard format's bytes, up to their first zero byte.
+std::optional<std::string> ClipboardBytes(UINT format) {
+  if (!OpenClipboard(nullptr)) return std::nullopt;
+  std::optional<std::string> bytes;
+  if (HANDLE data = GetClipboardData(format)) {
+    if (const auto* text = static_cast<const char*>(GlobalLock(data))) {
+      bytes = std::string(text, strnlen(text, GlobalSize(data)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return bytes;
+}
+
+void Click(TWinControl* control) { SendMessageA(control->Handle(), BM_CLICK, 0, 0); }
+
+TEST_CASE_FIXTURE(TMainFormFixture, "the copy buttons put the character on the clipboard") {
+  const UINT richText = RegisterClipboardFormatA("Rich Text Format");
+  Form1->StringGrid1->Font()->SetName("Tahoma");
+  Form1->StringGrid1->Font()->SetSize(14);
+  Form1->Edit1->SetText("G");
+
+  SUBCASE("Copy Char: the character as plain text, alone") {
+    Click(Form1->CopyFontButton);
+    Click(Form1->CopyCharButton);
+    CHECK(ClipboardBytes(CF_TEXT) == std::optional<std::string>("G"));
+    CHECK_FALSE(IsClipboardFormatAvailable(richText));
+  }
+  SUBCASE("Copy Font: rich text in the grid's face and size, and the plain text") {
+    Click(Form1->CopyCharButton);
+    Click(Form1->CopyFontButton);
+    const std::string rtf = ClipboardBytes(richText).value_or("");
+    CAPTURE(rtf);
+    CHECK(rtf.starts_with("{\\rtf1"));
+    CHECK(rtf.find("Tahoma") != std::string::npos);
+    CHECK(rtf.find("\\fs28") != std::string::npos);
+    CHECK(rtf.find('G') != std::string::npos);
+    CHECK(ClipboardBytes(CF_TEXT) == std::optional<std::string>("G"));
+  }
+  CHECK(errors.empty());
+}
+
+TEST_CASE_FIXTURE(TMainFormFixture, "a character typed in the box becomes the current cell") {
+  Form1->Show();
+  HWND edit = Form1->Edit1->Handle();
+  SetFocus(edit);
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  SendMessageA(edit, WM_CHAR, 'z', 0);
+  CHECK(WindowText(edit) == "z");
+  CHECK(Form1->StringGrid1->Col() == 'z' % 16);
+  CHECK(Form1->StringGrid1->Row() == 'z' / 16);
+  CHECK(WindowText(Form1->Panel3->Handle()) == "chr(122)");
+  // A second character is refused: the box holds one.
+  SendMessageA(edit, WM_CHAR, 'y', 0);
+  CHECK(WindowText(edit) == "z");
+  // And a cell clicked becomes the box's character.
+  const TRect cell = Form1->StringGrid1->CellRect(1, 4);
+  SendMessageA(Form1->StringGrid1->Handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+               MAKELPARAM(cell.Left + 2, cell.Top + 2));
+  SendMessageA(Form1->StringGrid1->Handle(), WM_LBUTTONUP, 0,
+               MAKELPARAM(cell.Left + 2, cell.Top + 2));
+  CHECK(WindowText(edit) == "A");
+  CHECK(WindowText(Form1->Panel3->Handle()) == "chr(65)");
+  CHECK(errors.empty());
+  Form1->Hide();
+}
+
+// The items of a combo box's list.
+std::vector<AnsiString> ListItems(TComboBox* box) {
+  HWND window = box->Handle();
+  std::vector<AnsiString> items;
+  const auto count = static_cast<int>(SendMessageA(window, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    char text[512] = {};
+    if (SendMessageA(window, CB_GETLBTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof text)) {
+      SendMessageA(window, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+    }
+    items.push_back(text);
+  }
+  return items;
+}
+
+// Picks `family` in the family box as a user does: the list's selection, then its notice.
+void ChooseFamily(const AnsiString& family) {
+  HWND box = Form1->ComboBox1->Handle();
+  const auto index = SendMessageA(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                  reinterpret_cast<LPARAM>(family.c_str()));
+  REQUIRE(index >= 0);
+  SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageA(GetParent(box), WM_COMMAND,
+               MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+}
+
+TEST_CASE_FIXTURE(TMainFormFixture, "the family and size lists come from GDI") {
+  const std::vector<AnsiString> families = ListItems(Form1->ComboBox1);
+  CHECK(families == Screen->Fonts());
+  // Wine's own fonts: a raster family and outline ones.
+  CHECK(Contains(families, "MS Sans Serif"));
+  CHECK(Contains(families, "Tahoma"));
+  CHECK(Contains(families, "Default"));
+
+  SUBCASE("an outline face: the usual sizes") {
+    ChooseFamily("Tahoma");
+    CHECK(Form1->StringGrid1->Font()->Name() == "Tahoma");
+    const std::vector<AnsiString> sizes = ListItems(Form1->ComboBox2);
+    CHECK(Contains(sizes, "8"));
+    CHECK(Contains(sizes, "72"));
+  }
+  SUBCASE("a raster face: the sizes it is drawn at, each once") {
+    ChooseFamily("MS Sans Serif");
+    const std::vector<AnsiString> sizes = ListItems(Form1->ComboBox2);
+    CAPTURE(sizes.size());
+    REQUIRE_FALSE(sizes.empty());
+    CHECK_FALSE(Contains(sizes, "72"));
+    std::vector<AnsiString> sorted = sizes;
+    std::sort(sorted.begin(), sorted.end());
+    CHECK(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
+  }
+  CHECK(errors.empty());
 }
