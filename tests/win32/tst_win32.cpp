@@ -288,8 +288,8 @@ void ChooseFamily(const AnsiString& family) {
                                   reinterpret_cast<LPARAM>(family.c_str()));
   REQUIRE(index >= 0);
   SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  SendMessageA(GetParent(box), WM_COMMAND,
-               MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+  SendMessageA(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(box));
 }
 
 TEST_CASE_FIXTURE(TMainFormFixture, "the family and size lists come from GDI") {
