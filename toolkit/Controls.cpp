@@ -103,8 +103,6 @@ void TControlPrivate::ShowName() {
 
 void TControl::NameChanged() { d->ShowName(); }
 
-void GivePlainWindow(TControl& control) { SetWidgetOf(control, new QWidget); }
-
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent) return;
   if (FParent != nullptr) std::erase(FParent->FControls, this);

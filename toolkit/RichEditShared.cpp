@@ -1,13 +1,11 @@
 // The rich edit control as a model of its text and the characters' formats, shared by the
-// Qt and the Win32 builds: it shows nothing, and copies its text as plain and rich text.
+// Qt and the Win32 builds; the backend gives it its window and makes the formatted copy.
 
 #include "toolkit/RichEdit.h"
 
 #include <algorithm>
 
-#include "platform/CodePage.h"
 #include "platform/Fonts.h"
-#include "toolkit/Clipbrd.h"
 #include "toolkit/FormReader.h"
 #include "toolkit/private/Backend.h"
 
@@ -29,7 +27,7 @@ TColor ColorOf(const std::optional<unsigned>& rgb) {
 }  // namespace
 
 TRichEdit::TRichEdit(TComponent* AOwner) : TWinControl(AOwner) {
-  GivePlainWindow(*this);
+  GiveRichEditWindow(*this);
   SetTabStop(true);
   SetColor(clWindow);
   FInsertFormat = DefaultFormat();
@@ -92,12 +90,7 @@ void TRichEdit::CopyToClipboard() {
   // Other programs get the face that the toolkit draws for the name ("Default" means nothing
   // to them).
   format.Name = DrawnFamilyName(format.Name);
-  const CodePage& codePage = CodePage::System();
-  std::vector<std::pair<std::string, std::string>> documents;
-  for (const TRichTextMimeType& type : RichTextMimeTypes()) {
-    documents.emplace_back(type.Name, RichTextAs(type.Format, selection, format, codePage));
-  }
-  Clipboard()->SetFormats(documents);
+  CopyFormattedText(*this, selection, format);
 }
 
 // The lines of the text, joined by line breaks into the editor's text.

@@ -227,16 +227,24 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the copy buttons put the character on the c
     CHECK(ClipboardBytes(CF_TEXT) == std::optional<std::string>("G"));
     CHECK_FALSE(IsClipboardFormatAvailable(richText));
   }
-  SUBCASE("Copy Font: rich text in the grid's face and size, and the plain text") {
+  SUBCASE("Copy Font: rich text in the grid's face, size, style and colour, and the text") {
+    // "é", beyond ASCII in the code page.
+    Form1->Edit1->SetText("\xE9");
+    Form1->StringGrid1->Font()->SetStyle(TFontStyles() << fsBold);
+    Form1->StringGrid1->Font()->SetColor(clRed);
     Click(Form1->CopyCharButton);
     Click(Form1->CopyFontButton);
+    Form1->StringGrid1->Font()->SetStyle({});
+    Form1->StringGrid1->Font()->SetColor(clWindowText);
     const std::string rtf = ClipboardBytes(richText).value_or("");
     CAPTURE(rtf);
     CHECK(rtf.starts_with("{\\rtf1"));
-    CHECK(rtf.find("Tahoma") != std::string::npos);
+    CHECK(rtf.find("{\\f0 Tahoma;}") != std::string::npos);
     CHECK(rtf.find("\\fs28") != std::string::npos);
-    CHECK(rtf.find('G') != std::string::npos);
-    CHECK(ClipboardBytes(CF_TEXT) == std::optional<std::string>("G"));
+    CHECK(rtf.find("\\b\\") != std::string::npos);
+    CHECK(rtf.find("\\red255\\green0\\blue0;") != std::string::npos);
+    CHECK(rtf.find("\\'e9") != std::string::npos);
+    CHECK(ClipboardBytes(CF_TEXT) == std::optional<std::string>("\xE9"));
   }
   CHECK(errors.empty());
 }

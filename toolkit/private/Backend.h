@@ -9,7 +9,9 @@
 #include "toolkit/System.h"
 
 class TControl;
+class TRichEdit;
 class TStringGrid;
+struct TRichCharFormat;
 
 // The bytes of a file compiled into the program, named by its path in the source tree
 // ("main/Unit1.dfm"); nothing when the program has none of that name.
@@ -19,9 +21,12 @@ std::optional<std::string> ProgramResource(const AnsiString& resourcePath);
 // them (beyond ASCII too: "É" equals "é").
 bool SameTextIgnoringCase(const AnsiString& left, const AnsiString& right);
 
-// Gives a control that draws nothing of its own the plain window that places it among its
-// parent's children.
-void GivePlainWindow(TControl& control);
+// Gives a rich edit the window that holds its text among its parent's children.
+void GiveRichEditWindow(TRichEdit& edit);
+
+// Puts `text`, every character in `format`, on the clipboard as formatted and as plain text,
+// in one content.
+void CopyFormattedText(TRichEdit& edit, const AnsiString& text, const TRichCharFormat& format);
 
 // Tells assistive technologies that the grid's current cell moved: the old cell is no longer
 // selected, the new one is, and it has the focus if the grid has.

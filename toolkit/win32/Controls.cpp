@@ -114,8 +114,6 @@ void TControlPrivate::Realize(TControl& control) {
   }
 }
 
-void GivePlainWindow(TControl& control) { TControlPrivate::DefineWindow(control, "STATIC", 0); }
-
 bool RegisterOwnWindowClass(const char* className, WNDPROC proc, UINT style, int background) {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof windowClass;
