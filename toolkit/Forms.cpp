@@ -27,6 +27,7 @@
 #include "toolkit/StdCtrls.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/private/ControlPrivate.h"
+#include "toolkit/private/FormKeys.h"
 #include "toolkit/private/QtBridge.h"
 
 namespace {
@@ -36,28 +37,6 @@ TApplication TheApplication;
 }  // namespace
 
 TApplication* Application = &TheApplication;
-
-namespace {
-
-// The widget of the first button among the controls of `parent` that the user can press
-// and that `role` says is the default or the cancel button, its own controls searched too.
-QAbstractButton* ButtonIn(const TWinControl& parent, bool (TButton::*role)() const) {
-  for (int i = 0; i < parent.ControlCount(); ++i) {
-    TControl* control = parent.Controls(i);
-    auto* button = dynamic_cast<TButton*>(control);
-    QWidget* widget = WidgetOf(control);
-    if (button != nullptr && (button->*role)() && widget != nullptr && widget->isVisible() &&
-        widget->isEnabled()) {
-      return qobject_cast<QAbstractButton*>(widget);
-    }
-    if (auto* inner = dynamic_cast<TWinControl*>(control)) {
-      if (QAbstractButton* found = ButtonIn(*inner, role)) return found;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 // The top-level window of a form.
 class TFormWindow : public QWidget {
@@ -93,8 +72,10 @@ class TFormWindow : public QWidget {
                        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool escape = event->matches(QKeySequence::Cancel);
     if (enter || escape) {
-      if (auto* button = ButtonIn(*FForm, enter ? &TButton::Default : &TButton::Cancel)) {
-        button->click();
+      TButton* button = ButtonFor(*FForm, enter ? &TButton::Default : &TButton::Cancel);
+      if (auto* widget =
+              button != nullptr ? qobject_cast<QAbstractButton*>(WidgetOf(button)) : nullptr) {
+        widget->click();
         return;
       }
     }

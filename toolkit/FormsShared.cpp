@@ -9,6 +9,22 @@
 #include "toolkit/SysUtils.h"
 
 #include "toolkit/PropertyTable.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/private/FormKeys.h"
+
+TButton* ButtonFor(const TWinControl& parent, bool (TButton::*role)() const) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl* control = parent.Controls(i);
+    if (!control->Visible() || !control->Enabled()) continue;
+    if (auto* button = dynamic_cast<TButton*>(control); button != nullptr && (button->*role)()) {
+      return button;
+    }
+    if (auto* inner = dynamic_cast<TWinControl*>(control)) {
+      if (TButton* found = ButtonFor(*inner, role)) return found;
+    }
+  }
+  return nullptr;
+}
 
 const TPropertyTable<TForm>& TForm::PublishedProperties() {
   static const TPropertyTable<TForm> table{

@@ -20,6 +20,7 @@
 #include "toolkit/Grids.h"
 #include "toolkit/Screen.h"
 #include "toolkit/private/Backend.h"
+#include "toolkit/win32/ControlPrivate.h"
 
 TEST_CASE("the form descriptions are resources of the executable") {
   for (const char* path : {"main/Unit1.dfm", "about/AboutDlg.dfm"}) {
@@ -324,6 +325,82 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the family and size lists come from GDI") {
     std::vector<AnsiString> sorted = sizes;
     std::sort(sorted.begin(), sorted.end());
     CHECK(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
+  }
+  CHECK(errors.empty());
+}
+
+// A key pressed where the focus is, through the message queue as the keyboard's are.
+void PressKey(WPARAM key) {
+  PostMessageA(GetFocus(), WM_KEYDOWN, key, 0);
+  PostMessageA(GetFocus(), WM_KEYUP, key, 0xC0000000);
+  DispatchWaitingMessages();
+}
+
+// The control that has the focus, by name.
+AnsiString FocusedControl() {
+  TWinControl* control = Form1->ActiveControl();
+  return control != nullptr && control->Handle() != nullptr &&
+                 (GetFocus() == control->Handle() || IsChild(control->Handle(), GetFocus()))
+             ? control->Name()
+             : AnsiString("(none)");
+}
+
+TEST_CASE_FIXTURE(TMainFormFixture, "Tab goes round the boxes and the grid") {
+  Form1->Show();
+  Form1->StringGrid1->SetFocus();
+  REQUIRE(FocusedControl() == "StringGrid1");
+  std::vector<AnsiString> reached;
+  for (int i = 0; i < 4; ++i) {
+    PressKey(VK_TAB);
+    reached.push_back(FocusedControl());
+  }
+  CHECK(reached == std::vector<AnsiString>{"ComboBox1", "ComboBox2", "Edit1", "StringGrid1"});
+  // Reached by Tab, the box's text is selected, so that a typed character replaces it.
+  Form1->Edit1->SetText("A");
+  Form1->ComboBox2->SetFocus();
+  PressKey(VK_TAB);
+  REQUIRE(FocusedControl() == "Edit1");
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageA(Form1->Edit1->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  CHECK(start == 0);
+  CHECK(end == 1);
+  // Enter and Escape press nothing in a form with no default or cancel button.
+  PressKey(VK_RETURN);
+  PressKey(VK_ESCAPE);
+  CHECK(IsWindowVisible(Form1->Handle()));
+  CHECK(errors.empty());
+  Form1->Hide();
+}
+
+TEST_CASE_FIXTURE(TMainFormFixture, "Enter and Escape close the about box") {
+  for (const WPARAM key : {WPARAM{VK_ESCAPE}, WPARAM{VK_RETURN}}) {
+    CAPTURE(key);
+    Form1->Show();
+    AboutSeen = {};
+    static WPARAM pressed;
+    static UINT_PTR guard;
+    pressed = key;
+    guard = 0;
+    // Inside the about box's loop: the key goes through it as the keyboard's would.
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+      KillTimer(nullptr, id);
+      AboutSeen.visible = IsWindowVisible(AboutForm->Handle());
+      PostMessageA(GetFocus(), WM_KEYDOWN, pressed, 0);
+      // Should the key be lost, the box still closes and the test does not hang.
+      guard = SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR later, DWORD) {
+        KillTimer(nullptr, later);
+        if (IsWindowVisible(AboutForm->Handle())) AboutForm->Close();
+        AboutSeen.texts.push_back("closed by the test");
+      });
+    });
+    SendMessageA(Form1->ToolButton4->Handle(), BM_CLICK, 0, 0);
+    if (guard != 0) KillTimer(nullptr, guard);
+    CHECK(AboutSeen.visible);
+    CHECK_FALSE(Contains(AboutSeen.texts, "closed by the test"));
+    CHECK_FALSE(IsWindowVisible(AboutForm->Handle()));
+    Form1->Hide();
   }
   CHECK(errors.empty());
 }

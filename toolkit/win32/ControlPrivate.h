@@ -55,6 +55,12 @@ class TControlPrivate {
   std::function<void()> FOnCreated;
 };
 
+// Sends a message taken from the queue where it goes, as the message loops do: the keys that
+// forms take first (Tab, Enter, Escape) to the form, the others translated to their windows.
+void Dispatch(const MSG& message);
+// Dispatches the messages waiting in the thread's queue, and returns.
+void DispatchWaitingMessages();
+
 // A GDI font of the font's face, height, styles, character set and pitch; the caller deletes it.
 HFONT CreateFontOf(TFont& font);
 

@@ -2,14 +2,20 @@
 // window class registered once, sized by its client area; the message loop; modal forms
 // with a loop of their own that disables the owner's window; errors shown in a message box.
 //
-// Not yet built: the form's icon (SetIconResource keeps nothing), keyboard navigation
-// between the controls (Tab, and Enter and Escape for the default and cancel buttons),
-// poDesigned's position, and reading the desktop's font for the default font name.
+// The keys that a dialog takes are taken in every form, by the message loops: Tab and
+// Shift+Tab go round the controls in their tab order, Enter presses the default button and
+// Escape the cancel button.
+//
+// Not yet built: the form's icon (SetIconResource keeps nothing), poDesigned's position, and
+// reading the desktop's font for the default font name.
 
 #include "toolkit/Forms.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "toolkit/StdCtrls.h"
+#include "toolkit/private/FormKeys.h"
 #include "toolkit/win32/ControlPrivate.h"
 
 namespace {
@@ -47,13 +53,83 @@ class TFormWindow {
     return style == bsDialog ? WS_EX_DLGMODALFRAME : 0;
   }
 
+  // Handles `message` when it is a key that the form takes before its controls: true then.
+  static bool TakeKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
+      return false;
+    }
+    auto* form =
+        dynamic_cast<TForm*>(TControlPrivate::ControlOf(GetAncestor(message.hwnd, GA_ROOT)));
+    if (form == nullptr) return false;
+    switch (message.wParam) {
+      case VK_TAB:
+        return MoveFocus(*form, GetKeyState(VK_SHIFT) < 0);
+      case VK_RETURN:
+      case VK_ESCAPE: {
+        if (GetKeyState(VK_SHIFT) < 0 || ListDropped(message.hwnd)) return false;
+        TButton* button =
+            ButtonFor(*form, message.wParam == VK_RETURN ? &TButton::Default : &TButton::Cancel);
+        // As a dialog does: the button's click notification, as if it had been clicked.
+        return button != nullptr && TControlPrivate::Command(button->Handle(), BN_CLICKED);
+      }
+      default:
+        return false;
+    }
+  }
+
  private:
+  // Gives the focus to the next control in the form's tab order, or the one before; a text
+  // box reached so has its text selected, as in a dialog.
+  static bool MoveFocus(TForm& form, bool backwards) {
+    std::vector<TWinControl*> order;
+    form.CollectTabOrder(order);
+    std::erase_if(order, [](TWinControl* control) {
+      return !control->Enabled() || control->Handle() == nullptr;
+    });
+    if (order.empty()) return false;
+    const auto current = std::find(order.begin(), order.end(), form.ActiveControl());
+    const size_t count = order.size();
+    size_t next = 0;
+    if (current == order.end()) {
+      next = backwards ? count - 1 : 0;
+    } else {
+      const auto index = static_cast<size_t>(current - order.begin());
+      next = backwards ? (index + count - 1) % count : (index + 1) % count;
+    }
+    HWND window = order[next]->Handle();
+    ::SetFocus(window);
+    if ((SendMessageA(window, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+      SendMessageA(window, EM_SETSEL, 0, -1);
+    } else if (ComboBoxOf(window) == window) {
+      SendMessageA(window, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    }
+    return true;
+  }
+
+  // The combo box that `window` is or is part of (its text box), or none.
+  static HWND ComboBoxOf(HWND window) {
+    for (int depth = 0; window != nullptr && depth < 2; ++depth, window = GetParent(window)) {
+      char name[16] = {};
+      GetClassNameA(window, name, sizeof name);
+      if (lstrcmpiA(name, "ComboBox") == 0) return window;
+    }
+    return nullptr;
+  }
+
+  // Whether `window` is a combo box, or in one, whose list is open: Enter and Escape close it.
+  static bool ListDropped(HWND window) {
+    HWND box = ComboBoxOf(window);
+    return box != nullptr && SendMessageA(box, CB_GETDROPPEDSTATE, 0, 0) != 0;
+  }
+
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* form = dynamic_cast<TForm*>(TControlPrivate::ControlOf(window));
     if (form != nullptr) {
       switch (message) {
         case WM_CLOSE:
-          ShowWindow(window, SW_HIDE);
+          // A modal form is hidden by its loop, once its owner is enabled again: hidden
+          // while the owner is still disabled, the activation would have nowhere to go.
+          if (!form->FInModalLoop) ShowWindow(window, SW_HIDE);
           Application->HandleErrors([form] { form->WindowClosed(); });
           return 0;
         case WM_SIZE:
@@ -62,6 +138,17 @@ class TFormWindow {
                 [form, lParam] { form->WindowResized(LOWORD(lParam), HIWORD(lParam)); });
           }
           return 0;
+        // The focus comes back to the control that had it when the form was left.
+        case WM_ACTIVATE:
+          if (LOWORD(wParam) == WA_INACTIVE) form->FActiveControl = form->ActiveControl();
+          break;
+        case WM_SETFOCUS:
+          if (TWinControl* control = form->ActiveControl();
+              control != nullptr && control->Handle() != nullptr) {
+            ::SetFocus(control->Handle());
+            return 0;
+          }
+          break;
         case WM_COMMAND:
           if (lParam != 0 &&
               TControlPrivate::Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam))) {
@@ -75,6 +162,23 @@ class TFormWindow {
     return DefWindowProcA(window, message, wParam, lParam);
   }
 };
+
+void Dispatch(const MSG& message) {
+  if (TFormWindow::TakeKey(message)) return;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+}
+
+void DispatchWaitingMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    Dispatch(message);
+  }
+}
 
 // ---- TForm ----
 
@@ -146,11 +250,10 @@ void TForm::CentreFrame() {
 void TForm::WindowMayBeFramed() { FFramePending = false; }
 
 TWinControl* TForm::ActiveControl() const {
-  HWND focus = GetFocus();
-  for (TControl* control = focus != nullptr ? TControlPrivate::ControlOf(focus) : nullptr;
-       control != nullptr; control = control->Parent()) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(control);
-        windowed != nullptr && windowed != this) {
+  // The focus may be on a window inside a control's (a combo box's text box).
+  for (HWND window = GetFocus(); window != nullptr && window != Handle();
+       window = GetParent(window)) {
+    if (auto* windowed = dynamic_cast<TWinControl*>(TControlPrivate::ControlOf(window))) {
       return windowed;
     }
   }
@@ -187,8 +290,7 @@ int TForm::ShowModal() {
       if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
+    Dispatch(message);
   }
   FInModalLoop = false;
   // The owner is enabled before this window goes, so that it takes the activation back.
@@ -218,10 +320,7 @@ void TApplication::Run() {
   if (FMainForm == nullptr) return;
   FMainForm->Show();
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
   FMainForm = nullptr;
   DestroyComponents();
 }

@@ -1,8 +1,7 @@
 // The Win32 backend of the standard controls: EDIT, BUTTON and COMBOBOX child windows.
 //
 // Not yet built: the combo box's drop-down height and its list's stepping from the entry
-// that matches the text, the code-page check of typed text, the default button's look, and
-// Enter and Escape pressing the default and cancel buttons.
+// that matches the text, and the code-page check of typed text.
 
 #include "toolkit/StdCtrls.h"
 
@@ -52,7 +51,14 @@ void TButton::SetCaption(const AnsiString& caption) {
   TControlPrivate::SetText(*this, caption);
 }
 
-void TButton::SetDefault(bool isDefault) { FDefault = isDefault; }
+// The default button is drawn with a heavier border.
+void TButton::SetDefault(bool isDefault) {
+  FDefault = isDefault;
+  const DWORD kind = isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  TControlPrivate& d = TControlPrivate::Of(*this);
+  d.FStyle = (d.FStyle & ~static_cast<DWORD>(BS_TYPEMASK)) | kind;
+  if (d.FWindow != nullptr) SendMessageA(d.FWindow, BM_SETSTYLE, kind, TRUE);
+}
 
 // ---- TComboBox ----
 
