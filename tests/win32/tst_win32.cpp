@@ -12,6 +12,7 @@
 
 #include "about/APropos.h"
 #include "about/AboutDlg.h"
+#include "about/FileFacts.h"
 #include "about/VersionQuery.h"
 #include "main/Unit1.h"
 #include "platform/CodePage.h"
@@ -53,6 +54,25 @@ TEST_CASE("texts are compared without regard to case beyond ASCII") {
   CHECK(SameTextIgnoringCase(codePage.FromUtf8("\xC3\x89t\xC3\xA9"),
                              codePage.FromUtf8("\xC3\xA9T\xC3\x89")));
   CHECK_FALSE(SameTextIgnoringCase("Arial", "Arial Black"));
+}
+
+TEST_CASE("file names and facts follow the system's rules") {
+  const AnsiString program = ExecutablePath();
+  WIN32_FILE_ATTRIBUTE_DATA facts{};
+  REQUIRE(GetFileAttributesExA(program.c_str(), GetFileExInfoStandard, &facts));
+  CHECK(FileSizeOf(program) == static_cast<long long>(facts.nFileSizeLow));
+  CHECK(FileDateOf(program) > EncodeDate(2020, 1, 1));
+  CHECK(FileExists(program));
+  CHECK_FALSE(FileExists(program + ".missing"));
+  CHECK(FileSizeOf(program + ".missing") == -1);
+
+  char current[MAX_PATH] = {};
+  REQUIRE(GetCurrentDirectoryA(sizeof current, current) > 0);
+  AnsiString base = current;
+  if (base.back() != '\\') base += '\\';
+  CHECK(ExpandFileName("a\\..\\b.txt") == base + "b.txt");
+  CHECK(ExpandFileName("C:/x/./y") == "C:\\x\\y");
+  CHECK(ExpandFileName("") == "");
 }
 
 // The main form, made as the program makes it, with the errors that escape its handlers kept.
@@ -195,6 +215,11 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the about box shows what Windows's version 
   CAPTURE(AboutSeen.texts.size());
   CHECK(Contains(AboutSeen.texts, "Version 1.0 (Build 1.0.0.0)"));
   CHECK(Contains(AboutSeen.texts, "Glyphane"));
+  // The file line: the date and size that the system gives.
+  const AnsiString program = ExecutablePath();
+  CHECK(Contains(AboutSeen.texts, DateTimeToStr(FileDateOf(program)) + " (" +
+                                      FormatByteSize(FileSizeOf(program)) + ")"));
+  CHECK(FileSizeOf(program) > 0);
   CHECK_FALSE(IsWindowVisible(AboutForm->Handle()));
   CHECK(IsWindowEnabled(Form1->Handle()));
   Form1->Hide();
