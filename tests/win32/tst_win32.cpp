@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "about/APropos.h"
@@ -16,6 +17,7 @@
 #include "about/VersionQuery.h"
 #include "main/Unit1.h"
 #include "platform/CodePage.h"
+#include "platform/Dib.h"
 #include "platform/Process.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Grids.h"
@@ -196,6 +198,12 @@ bool Contains(const std::vector<AnsiString>& texts, const AnsiString& text) {
 struct TAboutSeen {
   bool visible = false;
   std::vector<AnsiString> texts;
+  // Pixels of the box, with the place they were read at.
+  struct TPixel {
+    int x, y;
+    COLORREF colour;
+  };
+  std::vector<TPixel> pixels;
 };
 TAboutSeen AboutSeen;
 
@@ -205,8 +213,22 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the about box shows what Windows's version 
   // Runs inside the about box's modal loop: looks, then presses OK.
   SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
-    AboutSeen.visible = IsWindowVisible(AboutForm->Handle());
-    AboutSeen.texts = ChildTexts(AboutForm->Handle());
+    HWND about = AboutForm->Handle();
+    AboutSeen.visible = IsWindowVisible(about);
+    AboutSeen.texts = ChildTexts(about);
+    RedrawWindow(about, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HDC dc = GetDC(about);
+    // The top left corners of the banner and of the labels over it, and the button face.
+    for (const TControl* control : {static_cast<TControl*>(AboutForm->Image2),
+                                    static_cast<TControl*>(AboutForm->Label1),
+                                    static_cast<TControl*>(AboutForm->Label2)}) {
+      const int x = control->Left() + 1;
+      const int y = control->Top() + 1;
+      AboutSeen.pixels.push_back({x, y, GetPixel(dc, x, y)});
+    }
+    AboutSeen.pixels.push_back({2, AboutForm->ClientHeight() - 2,
+                                GetPixel(dc, 2, AboutForm->ClientHeight() - 2)});
+    ReleaseDC(about, dc);
     SendMessageA(AboutForm->Button1->Handle(), BM_CLICK, 0, 0);
   });
   SendMessageA(Form1->ToolButton4->Handle(), BM_CLICK, 0, 0);
@@ -220,6 +242,26 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the about box shows what Windows's version 
   CHECK(Contains(AboutSeen.texts, DateTimeToStr(FileDateOf(program)) + " (" +
                                       FormatByteSize(FileSizeOf(program)) + ")"));
   CHECK(FileSizeOf(program) > 0);
+
+  // The banner is drawn, and the transparent labels over it show it through.
+  const std::string banner = ProgramResource("resources/images/banner.bmp").value_or("");
+  const DibPicture picture = ReadBitmapFile(std::span<const unsigned char>(
+      reinterpret_cast<const unsigned char*>(banner.data()), banner.size()));
+  REQUIRE(AboutSeen.pixels.size() == 4);
+  for (size_t i = 0; i < 3; ++i) {
+    const auto [x, y, colour] = AboutSeen.pixels[i];
+    CAPTURE(x);
+    CAPTURE(y);
+    REQUIRE(x < picture.width);
+    REQUIRE(y < picture.height);
+    const std::uint32_t argb = picture.pixels[static_cast<size_t>(y * picture.width + x)];
+    CHECK(colour == RGB(argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF));
+    CHECK(colour != AboutSeen.pixels[3].colour);
+  }
+  CHECK(AboutSeen.pixels[3].colour == GetSysColor(COLOR_BTNFACE));
+  // A label that sizes itself is as wide as its caption in its font.
+  TLabel* link = AboutForm->URLLink1;
+  CHECK(link->Width() == link->Canvas()->TextWidth(link->Caption()));
   CHECK_FALSE(IsWindowVisible(AboutForm->Handle()));
   CHECK(IsWindowEnabled(Form1->Handle()));
   Form1->Hide();

@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 #include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
 
 // Registers a window class of the program's own (arrow cursor, the background a system
 // colour's brush) the first time it is asked for; false when the system refuses it.
@@ -38,6 +39,11 @@ class TControlPrivate {
   // Sends the notification of a child window (WM_COMMAND's code) to its control; true when
   // `child` is one of ours.
   static bool Command(HWND child, int code);
+  // Answers what a window's child asks of its parent: its notifications (WM_COMMAND) go to
+  // its control, and its colours (WM_CTLCOLOR*) are its control's. True when answered.
+  static bool AnswerChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // A brush of the control's colour, kept with the control.
+  static HBRUSH BrushOf(TControl& control);
   // Makes the window of `control` and of its children, where their parents have one.
   static void Realize(TControl& control);
   static void RaiseClick(TControl& control) { control.Click(); }
@@ -49,6 +55,8 @@ class TControlPrivate {
   DWORD FExStyle = 0;
   AnsiString FText;
   HFONT FFont = nullptr;
+  HBRUSH FBrush = nullptr;
+  COLORREF FBrushColour = 0;
   // What the window's WM_COMMAND notifications (BN_CLICKED, EN_CHANGE...) do.
   std::function<void(int code)> FOnCommand;
   // What follows the making of the window (a combo box takes the items it holds so far).
@@ -64,7 +72,75 @@ void DispatchWaitingMessages();
 // A GDI font of the font's face, height, styles, character set and pitch; the caller deletes it.
 HFONT CreateFontOf(TFont& font);
 
+struct DibPicture;
+struct TPictureData;
+
+// Draws `picture` with its top left at (x, y) over `backdrop`: its alpha mixes it with the
+// backdrop, and a transparent one leaves out the colour of its bottom-left pixel.
+void DrawPicture(HDC dc, const DibPicture& picture, int x, int y, COLORREF backdrop,
+                 bool transparent);
+// An icon of the picture, its alpha for its transparency; the caller destroys it.
+HICON IconOfPicture(const DibPicture& picture);
+// The pixels of a picture read from the program's resources (none for an icon).
+const DibPicture& PixelsOf(const TPictureData& data);
+
 // A paint in progress on a control's window, which its canvas draws on.
 struct TCanvasPainter {
   HDC dc;
+};
+
+// A window of a class of our own on which a control paints itself (Control::Paint), and
+// which passes the clicks on: the images and the labels, which have no window of the
+// system's that draws them as they are drawn.
+template <class Control>
+class TPaintedWidget {
+ public:
+  static const char* ClassName() {
+    static const std::string name = std::string("TGlyphane") + Control::StaticClassName();
+    return name.c_str();
+  }
+
+  static void Register() {
+    static const bool registered = RegisterOwnWindowClass(ClassName(), Proc, 0, COLOR_BTNFACE);
+    (void)registered;
+  }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* control = dynamic_cast<Control*>(TControlPrivate::ControlOf(window));
+    if (control != nullptr) {
+      switch (message) {
+        case WM_PAINT: {
+          PAINTSTRUCT paint;
+          TCanvasPainter painter{BeginPaint(window, &paint)};
+          Application->HandleErrors([&] { control->Paint(painter); });
+          EndPaint(window, &paint);
+          return 0;
+        }
+        case WM_ERASEBKGND:
+          return 1;  // the paint fills every pixel
+        case WM_LBUTTONUP:
+          Application->HandleErrors([control] { TControlPrivate::RaiseClick(*control); });
+          return 0;
+        default:
+          break;
+      }
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+};
+
+class TImage;
+
+// What an image or a transparent label stands on: its parent's colour, and the images that
+// lie under it.
+class TBackdrop {
+ public:
+  // Fills the control's area with its parent's colour.
+  static void Fill(HDC dc, TControl& control);
+  // The parent's colour and, over it, the images laid before the control among its
+  // parent's controls, where they meet it.
+  static void Paint(HDC dc, TControl& control);
+  // The image's icon or picture with its top left at (x, y).
+  static void Draw(HDC dc, TImage& image, int x, int y);
 };

@@ -1,12 +1,15 @@
 // The Win32 backend of controls: a child window per control, of the class that its kind
 // names, placed, shown, enabled and given the control's font.
 //
-// Not yet built: hints (tool tips), cursors, accessible names, colours of the child windows
-// (WM_CTLCOLOR*), focus order by TabOrder, mouse enter and leave.
+// A child window of the system's classes is drawn in its control's colour and font colour;
+// a transparent label takes its parent's colour.
+//
+// Not yet built: hints (tool tips), cursors, accessible names, mouse enter and leave.
 
 #include <algorithm>
 
 #include "toolkit/Forms.h"
+#include "toolkit/Labels.h"
 #include "toolkit/private/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
 
@@ -15,11 +18,17 @@ namespace {
 // Child windows of ours pass their children's notifications to the controls.
 LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                            DWORD_PTR) {
-  if (message == WM_COMMAND && lParam != 0 &&
-      TControlPrivate::Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam))) {
-    return 0;
-  }
+  LRESULT result = 0;
+  if (TControlPrivate::AnswerChild(message, wParam, lParam, result)) return result;
   return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// The control whose window `child` is, or is inside (a combo box's text box).
+TControl* OwnerControlOf(HWND child) {
+  for (int depth = 0; child != nullptr && depth < 2; ++depth, child = GetParent(child)) {
+    if (TControl* control = TControlPrivate::ControlOf(child)) return control;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -44,6 +53,43 @@ TControlPrivate::~TControlPrivate() {
     DestroyWindow(FWindow);
   }
   if (FFont != nullptr) DeleteObject(FFont);
+  if (FBrush != nullptr) DeleteObject(FBrush);
+}
+
+HBRUSH TControlPrivate::BrushOf(TControl& control) {
+  TControlPrivate& d = *control.d;
+  const auto colour = static_cast<COLORREF>(ColorToRGB(control.Color()));
+  if (d.FBrush == nullptr || d.FBrushColour != colour) {
+    if (d.FBrush != nullptr) DeleteObject(d.FBrush);
+    d.FBrush = CreateSolidBrush(colour);
+    d.FBrushColour = colour;
+  }
+  return d.FBrush;
+}
+
+bool TControlPrivate::AnswerChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      return lParam != 0 && Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX: {
+      TControl* control = OwnerControlOf(reinterpret_cast<HWND>(lParam));
+      if (control == nullptr) return false;
+      auto* dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(control->Font()->Color())));
+      auto* label = dynamic_cast<TLabel*>(control);
+      TControl& filling = label != nullptr && label->Transparent() && control->Parent() != nullptr
+                              ? *control->Parent()
+                              : *control;
+      SetBkColor(dc, static_cast<COLORREF>(ColorToRGB(filling.Color())));
+      result = reinterpret_cast<LRESULT>(BrushOf(filling));
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 void TControlPrivate::DefineWindow(TControl& control, const char* className, DWORD style,
@@ -102,6 +148,8 @@ void TControlPrivate::Realize(TControl& control) {
                         control.FTop, std::max(0, control.FWidth), std::max(0, control.FHeight),
                         parentWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (window == nullptr) return;
+    // Controls laid later lie over those laid before them, as a form draws them.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     AdoptWindow(control, window);
     SetWindowSubclass(window, ChildProc, 0, 0);
     control.ShowFont();

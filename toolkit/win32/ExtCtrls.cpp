@@ -1,8 +1,10 @@
-// The Win32 backend of panels, images and bevels: STATIC child windows.
+// The Win32 backend of panels, images and bevels: STATIC child windows for panels and
+// bevels, and a window of our own class for images, which draws the picture or icon over its
+// parent's colour.
 //
-// Not yet built: the panel's bevels and border, the caption's alignment, the image's picture
-// (an SS_BITMAP or SS_ICON static), transparency over the backdrop, and the bevel's lines
-// (SS_ETCHEDFRAME and kin).
+// Not yet built: the panel's bevels and border, the caption's alignment, transparency over
+// a sibling (an image shows its parent's colour through, not what lies under it), and the
+// bevel's shapes other than the etched frame.
 
 #include "toolkit/ExtCtrls.h"
 
@@ -24,13 +26,52 @@ void TPanel::SetCaption(const AnsiString& caption) {
 }
 
 TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
-  TControlPrivate::DefineWindow(*this, "STATIC", SS_NOTIFY);
-  TControlPrivate::Of(*this).FOnCommand = [this](int code) {
-    if (code == STN_CLICKED) Click();
-  };
+  TPaintedWidget<TImage>::Register();
+  TControlPrivate::DefineWindow(*this, TPaintedWidget<TImage>::ClassName(), 0);
   FPicture.SetOnChange([this] { PictureChanged(); });
   SetWidth(105);
   SetHeight(105);
+}
+
+// The parent's colour, and over it the icon at its own size or the picture.
+void TImage::Paint(TCanvasPainter& painter) {
+  TBackdrop::Fill(painter.dc, *this);
+  TBackdrop::Draw(painter.dc, *this, 0, 0);
+}
+
+void TBackdrop::Fill(HDC dc, TControl& control) {
+  TControl& under =
+      control.Parent() != nullptr ? static_cast<TControl&>(*control.Parent()) : control;
+  const RECT all{0, 0, control.Width(), control.Height()};
+  FillRect(dc, &all, TControlPrivate::BrushOf(under));
+}
+
+void TBackdrop::Draw(HDC dc, TImage& image, int x, int y) {
+  if (const TIcon* icon = image.FPicture.CurrentIcon()) {
+    if (icon->Handle() != nullptr)
+      DrawIconEx(dc, x, y, icon->Handle(), 0, 0, 0, nullptr, DI_NORMAL);
+    return;
+  }
+  TControl& under = image.Parent() != nullptr ? static_cast<TControl&>(*image.Parent()) : image;
+  DrawPicture(dc, PixelsOf(image.FPicture.Data()), x, y,
+              static_cast<COLORREF>(ColorToRGB(under.Color())), image.FTransparent);
+}
+
+void TBackdrop::Paint(HDC dc, TControl& control) {
+  Fill(dc, control);
+  TWinControl* parent = control.Parent();
+  if (parent == nullptr) return;
+  // The images laid before it among its parent's controls, where they meet it.
+  for (int i = 0; i < parent->ControlCount() && parent->Controls(i) != &control; ++i) {
+    auto* image = dynamic_cast<TImage*>(parent->Controls(i));
+    if (image == nullptr || !image->Visible()) continue;
+    const int x = image->Left() - control.Left();
+    const int y = image->Top() - control.Top();
+    if (x < control.Width() && y < control.Height() && x + image->Width() > 0 &&
+        y + image->Height() > 0) {
+      Draw(dc, *image, x, y);
+    }
+  }
 }
 
 TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {

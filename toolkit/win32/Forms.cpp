@@ -149,14 +149,11 @@ class TFormWindow {
             return 0;
           }
           break;
-        case WM_COMMAND:
-          if (lParam != 0 &&
-              TControlPrivate::Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam))) {
-            return 0;
-          }
+        default: {
+          LRESULT result = 0;
+          if (TControlPrivate::AnswerChild(message, wParam, lParam, result)) return result;
           break;
-        default:
-          break;
+        }
       }
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -1,13 +1,15 @@
 // The Win32 backend of colours, the canvas and pictures, over GDI.
 //
 // The canvas draws inside a paint that a control begins (the grid's WM_PAINT), and measures
-// outside one; it makes the GDI font anew for each text it draws or measures. Not yet
-// built: the pictures' pixels (a picture keeps the resource's bytes and the size that
-// platform/Dib reads), and text drawn alone in the canvas font with no font filling in.
+// outside one; it makes the GDI font anew for each text it draws or measures. A picture
+// keeps the pixels that platform/Dib reads from its resource, and is drawn from them over
+// what it stands on.
 
 #include "toolkit/Graphics.h"
 
+#include <cstring>
 #include <span>
+#include <vector>
 
 #include "platform/Dib.h"
 #include "toolkit/FormReader.h"
@@ -15,9 +17,7 @@
 #include "toolkit/win32/ControlPrivate.h"
 
 struct TPictureData {
-  std::string bytes;
-  int width = 0;
-  int height = 0;
+  DibPicture pixels;
 };
 
 namespace {
@@ -136,10 +136,7 @@ void TPicture::LoadResource(const AnsiString& resourcePath) {
   if (picture.Empty()) picture = ReadIconFile(data, 32);
   if (picture.Empty()) throw EReadError("no picture '" + resourcePath + "'");
   FIcon.reset();
-  *FData = {};
-  FData->width = picture.width;
-  FData->height = picture.height;
-  FData->bytes = std::move(*bytes);
+  FData->pixels = std::move(picture);
   Changed();
 }
 
@@ -149,6 +146,73 @@ void TPicture::Clear() {
   Changed();
 }
 
-bool TPicture::Empty() const { return !FIcon && FData->bytes.empty(); }
-int TPicture::Width() const { return FData->width; }
-int TPicture::Height() const { return FData->height; }
+bool TPicture::Empty() const { return !FIcon && FData->pixels.Empty(); }
+int TPicture::Width() const { return FData->pixels.width; }
+int TPicture::Height() const { return FData->pixels.height; }
+
+// ---- pictures on GDI ----
+
+namespace {
+
+// A 32-bit top-down bitmap's description for GDI.
+BITMAPINFO TopDownInfo(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+}  // namespace
+
+void DrawPicture(HDC dc, const DibPicture& picture, int x, int y, COLORREF backdrop,
+                 bool transparent) {
+  if (picture.Empty()) return;
+  // Transparent pictures leave out the colour of their bottom-left pixel, as icons on
+  // tool bars and dialogs do.
+  const std::uint32_t key =
+      picture.pixels[static_cast<size_t>(picture.height - 1) * static_cast<size_t>(picture.width)] |
+      0xFF000000;
+  const std::uint32_t under =
+      GetRValue(backdrop) << 16 | GetGValue(backdrop) << 8 | GetBValue(backdrop);
+  std::vector<std::uint32_t> shown(picture.pixels.size());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const std::uint32_t pixel = picture.pixels[i];
+    const std::uint32_t alpha = transparent && (pixel | 0xFF000000) == key ? 0 : pixel >> 24;
+    std::uint32_t mixed = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+      const std::uint32_t over = pixel >> shift & 0xFF;
+      const std::uint32_t base = under >> shift & 0xFF;
+      mixed |= ((over * alpha + base * (255 - alpha)) / 255) << shift;
+    }
+    shown[i] = mixed;
+  }
+  const BITMAPINFO info = TopDownInfo(picture.width, picture.height);
+  SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height),
+                    0, 0, 0, static_cast<UINT>(picture.height), shown.data(), &info,
+                    DIB_RGB_COLORS);
+}
+
+HICON IconOfPicture(const DibPicture& picture) {
+  if (picture.Empty()) return nullptr;
+  const BITMAPINFO info = TopDownInfo(picture.width, picture.height);
+  void* bits = nullptr;
+  HBITMAP colour = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (colour == nullptr || bits == nullptr) {
+    if (colour != nullptr) DeleteObject(colour);
+    return nullptr;
+  }
+  std::memcpy(bits, picture.pixels.data(), picture.pixels.size() * sizeof(std::uint32_t));
+  // The alpha channel says what shows; the mask is only asked for.
+  HBITMAP mask = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
+  ICONINFO icon{TRUE, 0, 0, mask, colour};
+  HICON made = CreateIconIndirect(&icon);
+  DeleteObject(mask);
+  DeleteObject(colour);
+  return made;
+}
+
+const DibPicture& PixelsOf(const TPictureData& data) { return data.pixels; }

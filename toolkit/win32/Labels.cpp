@@ -1,18 +1,45 @@
-// The Win32 backend of labels: STATIC child windows showing the caption.
-//
-// Not yet built: transparency, the vertical layout, colours that follow the theme, and the
-// caption's size measured with the label's font (SettleBounds keeps the bounds as set).
+// The Win32 backend of labels: a window of our own class on which the label draws its
+// caption with GDI, in its font and font colour, on its colour or, when transparent, on
+// what it stands on (its parent's colour and the images under it). With AutoSize the label
+// measures its caption with its font.
 
 #include "toolkit/Labels.h"
 
+#include <algorithm>
+
 #include "toolkit/win32/ControlPrivate.h"
+
+namespace {
+
+// The DrawText flags of the label's alignment and wrapping.
+UINT TextFlags(TAlignment alignment, bool wordWrap) {
+  UINT flags = DT_NOPREFIX | DT_EXPANDTABS | (wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+  if (alignment == taCenter) flags |= DT_CENTER;
+  if (alignment == taRightJustify) flags |= DT_RIGHT;
+  return flags;
+}
+
+// The caption's size in the font; a line's height for an empty caption.
+SIZE MeasuredCaption(TFont& font, const AnsiString& caption, bool wordWrap, int width) {
+  HDC dc = GetDC(nullptr);
+  HFONT made = CreateFontOf(font);
+  HGDIOBJ old = SelectObject(dc, made);
+  const AnsiString text = caption.empty() ? AnsiString(" ") : caption;
+  RECT area{0, 0, wordWrap ? std::max(1, width) : 0, 0};
+  DrawTextA(dc, text.data(), static_cast<int>(text.size()), &area,
+            TextFlags(taLeftJustify, wordWrap) | DT_CALCRECT);
+  SelectObject(dc, old);
+  DeleteObject(made);
+  ReleaseDC(nullptr, dc);
+  return SIZE{area.right - area.left, area.bottom - area.top};
+}
+
+}  // namespace
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
   SetBounds(0, 0, 65, 17);
-  TControlPrivate::DefineWindow(*this, "STATIC", SS_LEFT | SS_NOTIFY);
-  TControlPrivate::Of(*this).FOnCommand = [this](int code) {
-    if (code == STN_CLICKED) Click();
-  };
+  TPaintedWidget<TLabel>::Register();
+  TControlPrivate::DefineWindow(*this, TPaintedWidget<TLabel>::ClassName(), 0);
   AdjustBounds();
 }
 
@@ -20,10 +47,40 @@ TLabel::~TLabel() = default;
 
 void TLabel::SetCaption(const AnsiString& caption) {
   SetIfChanged(FCaption, caption, [this] {
+    // The window's text is what assistive technologies read.
     TControlPrivate::SetText(*this, FCaption);
     AdjustBounds();
     Invalidate();
   });
 }
 
-void TLabel::SettleBounds() {}
+void TLabel::SettleBounds() {
+  if (!FAutoSize) return;
+  const SIZE needed = MeasuredCaption(*Font(), FCaption, FWordWrap, Width());
+  const int width = FWordWrap ? Width() : static_cast<int>(needed.cx);
+  int left = Left();
+  if (FAlignment == taRightJustify && !FWordWrap) left += Width() - width;
+  SetBounds(left, Top(), width, needed.cy);
+}
+
+void TLabel::Paint(TCanvasPainter& painter) {
+  HDC dc = painter.dc;
+  if (FTransparent) {
+    TBackdrop::Paint(dc, *this);
+  } else {
+    const RECT all{0, 0, Width(), Height()};
+    FillRect(dc, &all, TControlPrivate::BrushOf(*this));
+  }
+  if (FCaption.empty()) return;
+  HFONT made = CreateFontOf(*Font());
+  HGDIOBJ old = SelectObject(dc, made);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
+  RECT area{0, 0, Width(), Height()};
+  UINT flags = TextFlags(FAlignment, FWordWrap);
+  if (!FWordWrap && FLayout == tlCenter) flags |= DT_VCENTER;
+  if (!FWordWrap && FLayout == tlBottom) flags |= DT_BOTTOM;
+  DrawTextA(dc, FCaption.data(), static_cast<int>(FCaption.size()), &area, flags);
+  SelectObject(dc, old);
+  DeleteObject(made);
+}
