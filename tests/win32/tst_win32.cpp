@@ -19,6 +19,7 @@
 #include "platform/CodePage.h"
 #include "platform/Dib.h"
 #include "platform/Process.h"
+#include "toolkit/ComCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Grids.h"
 #include "toolkit/Screen.h"
@@ -91,6 +92,8 @@ class TMainFormFixture {
   std::vector<AnsiString> errors;
 };
 
+void Click(TWinControl* control) { SendMessageA(control->Handle(), BM_CLICK, 0, 0); }
+
 AnsiString WindowText(HWND window) {
   char text[256] = {};
   GetWindowTextA(window, text, sizeof text);
@@ -111,6 +114,33 @@ TEST_CASE_FIXTURE(TMainFormFixture,
   CHECK(Form1->ClientWidth() == 516);
   CHECK(Form1->ClientHeight() == 266);
   CHECK_FALSE(IsWindowVisible(window));
+}
+
+TEST_CASE_FIXTURE(TMainFormFixture, "the tool buttons show their pictures") {
+  for (TToolButton* button : {Form1->BoldButton, Form1->ItalicButton, Form1->UnderlineButton,
+                              Form1->CopyCharButton, Form1->CopyFontButton, Form1->ToolButton4}) {
+    CAPTURE(button->Name());
+    REQUIRE(button->Handle() != nullptr);
+    auto* icon =
+        reinterpret_cast<HICON>(SendMessageA(button->Handle(), BM_GETIMAGE, IMAGE_ICON, 0));
+    REQUIRE(icon != nullptr);
+    ICONINFO info{};
+    REQUIRE(GetIconInfo(icon, &info));
+    BITMAP colour{};
+    GetObjectA(info.hbmColor, sizeof colour, &colour);
+    CHECK(colour.bmWidth == 16);
+    CHECK(colour.bmHeight == 16);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+  }
+  // Bold, italic and underline stay down once pressed, as check buttons.
+  Click(Form1->BoldButton);
+  CHECK(Form1->BoldButton->Down());
+  CHECK(Form1->StringGrid1->Font()->Style().Contains(fsBold));
+  Click(Form1->BoldButton);
+  CHECK_FALSE(Form1->BoldButton->Down());
+  CHECK_FALSE(Form1->StringGrid1->Font()->Style().Contains(fsBold));
+  CHECK(errors.empty());
 }
 
 TEST_CASE_FIXTURE(TMainFormFixture, "the about form is made with the main form, hidden") {
@@ -219,15 +249,15 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the about box shows what Windows's version 
     RedrawWindow(about, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     HDC dc = GetDC(about);
     // The top left corners of the banner and of the labels over it, and the button face.
-    for (const TControl* control : {static_cast<TControl*>(AboutForm->Image2),
-                                    static_cast<TControl*>(AboutForm->Label1),
-                                    static_cast<TControl*>(AboutForm->Label2)}) {
+    for (const TControl* control :
+         {static_cast<TControl*>(AboutForm->Image2), static_cast<TControl*>(AboutForm->Label1),
+          static_cast<TControl*>(AboutForm->Label2)}) {
       const int x = control->Left() + 1;
       const int y = control->Top() + 1;
       AboutSeen.pixels.push_back({x, y, GetPixel(dc, x, y)});
     }
-    AboutSeen.pixels.push_back({2, AboutForm->ClientHeight() - 2,
-                                GetPixel(dc, 2, AboutForm->ClientHeight() - 2)});
+    AboutSeen.pixels.push_back(
+        {2, AboutForm->ClientHeight() - 2, GetPixel(dc, 2, AboutForm->ClientHeight() - 2)});
     ReleaseDC(about, dc);
     SendMessageA(AboutForm->Button1->Handle(), BM_CLICK, 0, 0);
   });
@@ -280,8 +310,6 @@ std::optional<std::string> ClipboardBytes(UINT format) {
   CloseClipboard();
   return bytes;
 }
-
-void Click(TWinControl* control) { SendMessageA(control->Handle(), BM_CLICK, 0, 0); }
 
 TEST_CASE_FIXTURE(TMainFormFixture, "the copy buttons put the character on the clipboard") {
   const UINT richText = RegisterClipboardFormatA("Rich Text Format");

@@ -1,8 +1,9 @@
-// The Win32 backend of the tool bar and its buttons: a plain STATIC window for the bar and
-// a BUTTON per tool button (push buttons, check buttons for tbsCheck).
+// The Win32 backend of the tool bar and its buttons: a plain STATIC window for the bar, which
+// the shared layout fills, and a BUTTON per tool button (push buttons, push-like check
+// buttons for tbsCheck) showing its picture from the bar's image list as an icon.
 //
-// Not yet built: the common controls' tool bar (TOOLBARCLASSNAME) with the image list's
-// pictures, separators drawn as such, and grouped buttons releasing each other.
+// Not yet built: the flat look of the common controls' tool bar, separators drawn as such,
+// and grouped buttons releasing each other.
 
 #include "toolkit/ComCtrls.h"
 
@@ -10,25 +11,44 @@
 
 TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
   MakeWidget();
-  TControlPrivate::Of(*this).FOnCommand = [this](int code) {
+  TControlPrivate& d = TControlPrivate::Of(*this);
+  d.FOnCommand = [this](int code) {
     if (code == BN_CLICKED) Click();
   };
+  d.FOnCreated = [this] { UpdateImage(); };
   SetWidth(23);
   SetHeight(22);
 }
 
+// Defines the window of the button's style, made now if the bar has one.
 void TToolButton::MakeWidget() {
   TControlPrivate::Of(*this).FStyle =
-      IsSeparator() ? 0 : (FStyle == tbsCheck ? BS_AUTOCHECKBOX | BS_PUSHLIKE : BS_PUSHBUTTON);
+      IsSeparator()
+          ? 0
+          : BS_ICON | (FStyle == tbsCheck ? BS_AUTOCHECKBOX | BS_PUSHLIKE : BS_PUSHBUTTON);
   TControlPrivate::DefineWindow(*this, IsSeparator() ? "STATIC" : "BUTTON",
                                 TControlPrivate::Of(*this).FStyle);
 }
 
 void TToolButton::SetStyle(TToolButtonStyle style) {
   if (style == FStyle) return;
+  const bool wasSeparator = IsSeparator();
   FStyle = style;
-  // The window is made with its final style once the bar has a window.
-  if (TControlPrivate::WindowOf(*this) == nullptr) MakeWidget();
+  TControlPrivate& d = TControlPrivate::Of(*this);
+  if (d.FWindow != nullptr && wasSeparator == IsSeparator()) {
+    // A button window changes its kind in place: its button styles, then its type.
+    MakeWidget();
+    const LONG_PTR windowStyles = GetWindowLongPtrA(d.FWindow, GWL_STYLE) & ~0xFFFF;
+    SetWindowLongPtrA(d.FWindow, GWL_STYLE, windowStyles | static_cast<LONG_PTR>(d.FStyle));
+    SendMessageA(d.FWindow, BM_SETSTYLE, d.FStyle, TRUE);
+    return;
+  }
+  // A separator and a button are windows of different classes: the window is made anew.
+  if (d.FWindow != nullptr) {
+    DestroyWindow(d.FWindow);
+    d.FWindow = nullptr;
+  }
+  MakeWidget();
 }
 
 bool TToolButton::Down() const {
@@ -42,7 +62,13 @@ void TToolButton::SetDown(bool down) {
   }
 }
 
-void TToolButton::UpdateImage() {}
+void TToolButton::UpdateImage() {
+  HWND window = TControlPrivate::WindowOf(*this);
+  auto* bar = dynamic_cast<TToolBar*>(Parent());
+  if (window == nullptr || bar == nullptr || bar->Images() == nullptr || IsSeparator()) return;
+  SendMessageA(window, BM_SETIMAGE, IMAGE_ICON,
+               reinterpret_cast<LPARAM>(IconOf(*bar->Images(), FImageIndex)));
+}
 
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
   TControlPrivate::DefineWindow(*this, "STATIC", 0);

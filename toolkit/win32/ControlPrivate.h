@@ -84,6 +84,10 @@ HICON IconOfPicture(const DibPicture& picture);
 // The pixels of a picture read from the program's resources (none for an icon).
 const DibPicture& PixelsOf(const TPictureData& data);
 
+class TImageList;
+// The icon of a list's picture, kept by the list; none for an index it has no picture at.
+HICON IconOf(const TImageList& list, int index);
+
 // A paint in progress on a control's window, which its canvas draws on.
 struct TCanvasPainter {
   HDC dc;

@@ -1,17 +1,33 @@
-// The Win32 backend of image lists: the pictures' resources, kept by path.
+// The Win32 backend of image lists: the pictures' pixels, read from the program's resources
+// by platform/Dib at the list's size, and an icon of each made when it is first shown.
 //
-// Not yet built: an HIMAGELIST of the pictures for the tool bar, coloured for the theme.
+// Not yet built: pictures drawn in grey alone are not recoloured for a dark face.
 
 #include "toolkit/ImgList.h"
 
+#include <span>
 #include <vector>
 
+#include "platform/Dib.h"
 #include "toolkit/FormReader.h"
 #include "toolkit/private/Backend.h"
+#include "toolkit/win32/ControlPrivate.h"
 
 class TImageListPrivate {
  public:
-  std::vector<std::string> images;
+  TImageListPrivate() = default;
+  ~TImageListPrivate() {
+    for (HICON icon : icons) {
+      if (icon != nullptr) DestroyIcon(icon);
+    }
+  }
+  TImageListPrivate(const TImageListPrivate&) = delete;
+  TImageListPrivate& operator=(const TImageListPrivate&) = delete;
+
+  static TImageListPrivate& Of(const TImageList& list) { return *list.d; }
+
+  std::vector<DibPicture> pictures;
+  std::vector<HICON> icons;  // by index, made on first use
 };
 
 TImageList::TImageList(TComponent* AOwner)
@@ -19,10 +35,24 @@ TImageList::TImageList(TComponent* AOwner)
 
 TImageList::~TImageList() = default;
 
-int TImageList::Count() const { return static_cast<int>(d->images.size()); }
+int TImageList::Count() const { return static_cast<int>(d->pictures.size()); }
 
 void TImageList::AddResource(const AnsiString& resourcePath) {
-  std::optional<std::string> bytes = ProgramResource(resourcePath);
+  const std::optional<std::string> bytes = ProgramResource(resourcePath);
   if (!bytes) throw EReadError("no picture '" + resourcePath + "'");
-  d->images.push_back(std::move(*bytes));
+  const std::span<const unsigned char> data(reinterpret_cast<const unsigned char*>(bytes->data()),
+                                            bytes->size());
+  DibPicture picture = ReadIconFile(data, std::max(FWidth, FHeight));
+  if (picture.Empty()) picture = ReadBitmapFile(data);
+  if (picture.Empty()) throw EReadError("no picture '" + resourcePath + "'");
+  d->pictures.push_back(std::move(picture));
+  d->icons.push_back(nullptr);
+}
+
+HICON IconOf(const TImageList& list, int index) {
+  TImageListPrivate& d = TImageListPrivate::Of(list);
+  if (index < 0 || index >= static_cast<int>(d.pictures.size())) return nullptr;
+  HICON& icon = d.icons[static_cast<size_t>(index)];
+  if (icon == nullptr) icon = IconOfPicture(d.pictures[static_cast<size_t>(index)]);
+  return icon;
 }
