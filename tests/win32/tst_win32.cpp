@@ -403,6 +403,19 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the family and size lists come from GDI") {
   CHECK(Contains(families, "MS Sans Serif"));
   CHECK(Contains(families, "Tahoma"));
   CHECK(Contains(families, "Default"));
+  // The family is chosen from the list, the size typed or chosen; both lists open tall
+  // enough for several entries.
+  for (TComboBox* box : {Form1->ComboBox1, Form1->ComboBox2}) {
+    CAPTURE(box->Name());
+    const LONG_PTR kind = GetWindowLongPtrA(box->Handle(), GWL_STYLE) & 3;
+    CHECK(kind == (box == Form1->ComboBox1 ? CBS_DROPDOWNLIST : CBS_DROPDOWN));
+    RECT dropped{};
+    SendMessageA(box->Handle(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    CHECK(dropped.bottom - dropped.top > 5 * box->Height());
+    RECT shown{};
+    GetWindowRect(box->Handle(), &shown);
+    CHECK(std::abs((shown.right - shown.left) - box->Width()) <= 1);
+  }
 
   SUBCASE("an outline face: the usual sizes") {
     ChooseFamily("Tahoma");

@@ -44,11 +44,8 @@ void TToolButton::SetStyle(TToolButtonStyle style) {
     return;
   }
   // A separator and a button are windows of different classes: the window is made anew.
-  if (d.FWindow != nullptr) {
-    DestroyWindow(d.FWindow);
-    d.FWindow = nullptr;
-  }
   MakeWidget();
+  TControlPrivate::Remake(*this);
 }
 
 bool TToolButton::Down() const {

@@ -44,6 +44,9 @@ class TControlPrivate {
   static bool AnswerChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // A brush of the control's colour, kept with the control.
   static HBRUSH BrushOf(TControl& control);
+  // Makes the window of a control without children anew, for a style that a window takes
+  // only when it is made; its text is kept.
+  static void Remake(TControl& control);
   // Makes the window of `control` and of its children, where their parents have one.
   static void Realize(TControl& control);
   static void RaiseClick(TControl& control) { control.Click(); }
@@ -55,6 +58,8 @@ class TControlPrivate {
   DWORD FExStyle = 0;
   AnsiString FText;
   HFONT FFont = nullptr;
+  // What the window's height holds beyond the control's (a combo box's dropped list).
+  int FExtraHeight = 0;
   HBRUSH FBrush = nullptr;
   COLORREF FBrushColour = 0;
   // What the window's WM_COMMAND notifications (BN_CLICKED, EN_CHANGE...) do.

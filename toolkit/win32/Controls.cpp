@@ -134,6 +134,16 @@ bool TControlPrivate::Command(HWND child, int code) {
   return true;
 }
 
+void TControlPrivate::Remake(TControl& control) {
+  TControlPrivate& d = *control.d;
+  if (d.FWindow == nullptr) return;
+  d.FText = Text(control);
+  SetWindowLongPtrA(d.FWindow, GWLP_USERDATA, 0);
+  DestroyWindow(d.FWindow);
+  d.FWindow = nullptr;
+  Realize(control);
+}
+
 void TControlPrivate::Realize(TControl& control) {
   TControlPrivate& d = *control.d;
   TWinControl* parent = control.Parent();
@@ -143,10 +153,10 @@ void TControlPrivate::Realize(TControl& control) {
     const DWORD style = d.FStyle | WS_CHILD | WS_CLIPSIBLINGS |
                         (control.Visible() ? WS_VISIBLE : 0) |
                         (control.Enabled() ? 0 : WS_DISABLED);
-    HWND window =
-        CreateWindowExA(d.FExStyle, d.FClassName.c_str(), d.FText.c_str(), style, control.FLeft,
-                        control.FTop, std::max(0, control.FWidth), std::max(0, control.FHeight),
-                        parentWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window = CreateWindowExA(d.FExStyle, d.FClassName.c_str(), d.FText.c_str(), style,
+                                  control.FLeft, control.FTop, std::max(0, control.FWidth),
+                                  std::max(0, control.FHeight) + d.FExtraHeight, parentWindow,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
     if (window == nullptr) return;
     // Controls laid later lie over those laid before them, as a form draws them.
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -211,7 +221,8 @@ void TControl::SetParent(TWinControl* parent) {
 
 void TControl::ApplyGeometry() {
   if (d->FWindow == nullptr || FParent == nullptr) return;
-  MoveWindow(d->FWindow, FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight), TRUE);
+  MoveWindow(d->FWindow, FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight) + d->FExtraHeight,
+             TRUE);
 }
 
 void TControl::SetVisible(bool visible) {

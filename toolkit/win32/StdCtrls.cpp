@@ -5,6 +5,8 @@
 
 #include "toolkit/StdCtrls.h"
 
+#include <algorithm>
+
 #include "platform/Text.h"
 #include "toolkit/win32/ControlPrivate.h"
 
@@ -62,6 +64,13 @@ void TButton::SetDefault(bool isDefault) {
 
 // ---- TComboBox ----
 
+namespace {
+
+// The entries that the dropped list shows at once.
+constexpr int DroppedEntries = 10;
+
+}  // namespace
+
 // The items, kept by TStrings and mirrored in the box's list.
 class TComboBox::TComboItems : public TStrings {
  public:
@@ -111,7 +120,14 @@ TComboBox::TComboBox(TComponent* AOwner)
   d.FOnCommand = [this](int code) {
     if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE) UserChanged();
   };
-  d.FOnCreated = [this] { FItems->Fill(); };
+  d.FOnCreated = [this] {
+    FItems->Fill();
+    // Windows counts the dropped list in the box's height: room for ten entries.
+    HWND window = TControlPrivate::WindowOf(*this);
+    const auto entry = static_cast<int>(SendMessageA(window, CB_GETITEMHEIGHT, 0, 0));
+    TControlPrivate::Of(*this).FExtraHeight = DroppedEntries * std::max(entry, 1) + 2;
+    ApplyGeometry();
+  };
   TControlPrivate::DefineWindow(*this, "COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL);
   SetTabStop(true);
   SetColor(clWindow);
@@ -124,10 +140,13 @@ TComboBox::~TComboBox() = default;
 void TComboBox::SetStyle(TComboBoxStyle style) {
   if (style == FStyle) return;
   FStyle = style;
-  // A box's style is fixed when its window is made.
+  // A box's style is fixed when its window is made: the window is made anew.
   TControlPrivate::Of(*this).FStyle =
       (style == csDropDown ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) | WS_VSCROLL |
       (TabStop() ? WS_TABSTOP : 0);
+  const AnsiString text = Text();
+  TControlPrivate::Remake(*this);
+  SetText(text);
 }
 
 int TComboBox::ItemIndex() const {
