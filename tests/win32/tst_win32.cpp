@@ -114,6 +114,18 @@ TEST_CASE_FIXTURE(TMainFormFixture,
   CHECK(Form1->ClientWidth() == 516);
   CHECK(Form1->ClientHeight() == 266);
   CHECK_FALSE(IsWindowVisible(window));
+  // The program's icon, at the title bar's and the task bar's sizes.
+  for (const auto& [kind, size] : {std::pair{ICON_SMALL, 16}, std::pair{ICON_BIG, 32}}) {
+    auto* icon = reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, kind, 0));
+    REQUIRE(icon != nullptr);
+    ICONINFO info{};
+    REQUIRE(GetIconInfo(icon, &info));
+    BITMAP colour{};
+    GetObjectA(info.hbmColor, sizeof colour, &colour);
+    CHECK(colour.bmWidth == size);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+  }
 }
 
 TEST_CASE_FIXTURE(TMainFormFixture, "the tool buttons show their pictures") {

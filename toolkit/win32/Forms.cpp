@@ -6,15 +6,19 @@
 // Shift+Tab go round the controls in their tab order, Enter presses the default button and
 // Escape the cancel button.
 //
-// Not yet built: the form's icon (SetIconResource keeps nothing), poDesigned's position, and
-// reading the desktop's font for the default font name.
+// Not yet built: poDesigned's position, and reading the desktop's font for the default font
+// name.
 
 #include "toolkit/Forms.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 #include <vector>
 
+#include "platform/Dib.h"
 #include "toolkit/StdCtrls.h"
+#include "toolkit/private/Backend.h"
 #include "toolkit/private/FormKeys.h"
 #include "toolkit/win32/ControlPrivate.h"
 
@@ -138,6 +142,13 @@ class TFormWindow {
                 [form, lParam] { form->WindowResized(LOWORD(lParam), HIWORD(lParam)); });
           }
           return 0;
+        case WM_NCDESTROY:
+          for (const WPARAM kind : {WPARAM{ICON_SMALL}, WPARAM{ICON_BIG}}) {
+            if (auto* icon = reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, kind, 0))) {
+              DestroyIcon(icon);
+            }
+          }
+          break;
         // The focus comes back to the control that had it when the form was left.
         case WM_ACTIVATE:
           if (LOWORD(wParam) == WA_INACTIVE) form->FActiveControl = form->ActiveControl();
@@ -216,7 +227,18 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
   SetBounds(Left(), Top(), Width(), Height());
 }
 
-void TForm::SetIconResource(const AnsiString&) {}
+void TForm::SetIconResource(const AnsiString& resourcePath) {
+  const std::string bytes = ProgramResource(resourcePath).value_or("");
+  const std::span<const unsigned char> data(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                            bytes.size());
+  // The sizes that title bars and task bars draw; the icons go with the window.
+  for (const auto& [size, kind] : {std::pair{16, ICON_SMALL}, std::pair{32, ICON_BIG}}) {
+    HICON icon = IconOfPicture(ReadIconFile(data, size));
+    auto* old = reinterpret_cast<HICON>(SendMessageA(
+        Handle(), WM_SETICON, static_cast<WPARAM>(kind), reinterpret_cast<LPARAM>(icon)));
+    if (old != nullptr) DestroyIcon(old);
+  }
+}
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   TWinControl::SetBounds(left, top, width, height);
