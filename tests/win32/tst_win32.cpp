@@ -524,3 +524,40 @@ TEST_CASE_FIXTURE(TMainFormFixture, "Enter and Escape close the about box") {
   }
   CHECK(errors.empty());
 }
+
+// What the colour dialog's answer is to be, given inside its own loop.
+struct TColourAnswer {
+  int button = IDOK;
+  bool seen = false;
+};
+TColourAnswer ColourAnswer;
+
+TEST_CASE_FIXTURE(TMainFormFixture, "the font colour is chosen in the system's colour dialog") {
+  Form1->Show();
+  Form1->Panel1->SetColor(clBlack);
+  Form1->StringGrid1->Font()->SetColor(clBlack);
+  for (const int button : {IDCANCEL, IDOK}) {
+    CAPTURE(button);
+    ColourAnswer = {button, false};
+    // Inside the dialog's loop: red 200, then the answer.
+    SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+      KillTimer(nullptr, id);
+      HWND dialog = GetActiveWindow();
+      if (dialog == nullptr || dialog == Form1->Handle()) return;
+      ColourAnswer.seen = true;
+      SetDlgItemInt(dialog, 706, 200, FALSE);  // the red value's box
+      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(ColourAnswer.button, BN_CLICKED), 0);
+    });
+    HWND panel = Form1->Panel1->Handle();
+    SendMessageA(GetParent(panel), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(panel), STN_CLICKED),
+                 reinterpret_cast<LPARAM>(panel));
+    CHECK(ColourAnswer.seen);
+    const TColor expected = button == IDOK ? static_cast<TColor>(RGB(200, 0, 0)) : clBlack;
+    CHECK(ColorToRGB(Form1->Panel1->Color()) == ColorToRGB(expected));
+    CHECK(ColorToRGB(Form1->StringGrid1->Font()->Color()) == ColorToRGB(expected));
+  }
+  Form1->StringGrid1->Font()->SetColor(clBlack);
+  Form1->Panel1->SetColor(clBlack);
+  CHECK(errors.empty());
+  Form1->Hide();
+}
