@@ -76,6 +76,9 @@ void DispatchWaitingMessages();
 
 // A GDI font of the font's face, height, styles, character set and pitch; the caller deletes it.
 HFONT CreateFontOf(TFont& font);
+// The same, kept by the backend among the few fonts drawn lately: for drawing or measuring
+// at once, and selected out of the context again before the next font is asked for.
+HFONT SharedFontOf(TFont& font);
 
 struct DibPicture;
 struct TPictureData;
@@ -93,9 +96,32 @@ class TImageList;
 // The icon of a list's picture, kept by the list; none for an index it has no picture at.
 HICON IconOf(const TImageList& list, int index);
 
-// A paint in progress on a control's window, which its canvas draws on.
-struct TCanvasPainter {
-  HDC dc;
+// A paint in progress on a control's window, which its canvas draws on. A font is selected
+// into the context only when it is not already (a grid's cells ask for theirs hundreds of
+// times); the context gets its own font back when the paint ends.
+class TCanvasPainter {
+ public:
+  explicit TCanvasPainter(HDC paintDc) : dc(paintDc) {}
+  ~TCanvasPainter() {
+    if (FOriginal != nullptr) SelectObject(dc, FOriginal);
+  }
+  TCanvasPainter(const TCanvasPainter&) = delete;
+  TCanvasPainter& operator=(const TCanvasPainter&) = delete;
+
+  // Selects the shared font of `font` into the context.
+  void UseFont(TFont& font) {
+    HFONT wanted = SharedFontOf(font);
+    if (wanted == FSelected) return;
+    HGDIOBJ previous = SelectObject(dc, wanted);
+    if (FOriginal == nullptr) FOriginal = previous;
+    FSelected = wanted;
+  }
+
+  const HDC dc;
+
+ private:
+  HFONT FSelected = nullptr;
+  HGDIOBJ FOriginal = nullptr;
 };
 
 // A window of a class of our own on which a control paints itself (Control::Paint), and

@@ -1,7 +1,7 @@
 // The Win32 backend of colours, the canvas and pictures, over GDI.
 //
 // The canvas draws inside a paint that a control begins (the grid's WM_PAINT), and measures
-// outside one; it makes the GDI font anew for each text it draws or measures. A picture
+// outside one; its GDI fonts are the few that the backend keeps (SharedFontOf). A picture
 // keeps the pixels that platform/Dib reads from its resource, and is drawn from them over
 // what it stands on.
 
@@ -22,24 +22,31 @@ struct TPictureData {
 
 namespace {
 
-// A screen context with the font selected, for measuring text.
+// A context with the font selected, for measuring text: the paint's own while the canvas is
+// painting, otherwise the screen's.
 class TMeasuringContext {
  public:
-  explicit TMeasuringContext(TFont& font)
-      : FDc(GetDC(nullptr)), FFont(CreateFontOf(font)), FOld(SelectObject(FDc, FFont)) {}
+  TMeasuringContext(TFont& font, TCanvasPainter* painter) : FPainter(painter) {
+    if (FPainter != nullptr) {
+      FPainter->UseFont(font);
+      return;
+    }
+    FScreenDc = GetDC(nullptr);
+    FOld = SelectObject(FScreenDc, SharedFontOf(font));
+  }
   ~TMeasuringContext() {
-    SelectObject(FDc, FOld);
-    DeleteObject(FFont);
-    ReleaseDC(nullptr, FDc);
+    if (FScreenDc == nullptr) return;
+    SelectObject(FScreenDc, FOld);
+    ReleaseDC(nullptr, FScreenDc);
   }
   TMeasuringContext(const TMeasuringContext&) = delete;
   TMeasuringContext& operator=(const TMeasuringContext&) = delete;
-  HDC Dc() const { return FDc; }
+  HDC Dc() const { return FPainter != nullptr ? FPainter->dc : FScreenDc; }
 
  private:
-  HDC FDc;
-  HFONT FFont;
-  HGDIOBJ FOld;
+  TCanvasPainter* FPainter;
+  HDC FScreenDc = nullptr;
+  HGDIOBJ FOld = nullptr;
 };
 
 }  // namespace
@@ -60,21 +67,22 @@ AnsiString DrawnFamilyName(const AnsiString& fontName) {
 
 void TCanvas::FillRect(const TRect& rect) {
   if (FPainter == nullptr) return;
-  HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(FBrush.Color())));
+  // The context's own brush, coloured for the fill: nothing is made per cell.
+  HDC dc = FPainter->dc;
+  SetDCBrushColor(dc, static_cast<COLORREF>(ColorToRGB(FBrush.Color())));
   const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
-  ::FillRect(FPainter->dc, &area, brush);
-  DeleteObject(brush);
+  ::FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 int TCanvas::TextWidth(const AnsiString& text) {
-  const TMeasuringContext context(FFont);
+  const TMeasuringContext context(FFont, FPainter);
   SIZE size{};
   GetTextExtentPoint32A(context.Dc(), text.data(), static_cast<int>(text.size()), &size);
   return size.cx;
 }
 
 int TCanvas::TextHeight(const AnsiString&) {
-  const TMeasuringContext context(FFont);
+  const TMeasuringContext context(FFont, FPainter);
   TEXTMETRICA metrics{};
   GetTextMetricsA(context.Dc(), &metrics);
   return metrics.tmHeight;
@@ -84,29 +92,27 @@ namespace {
 
 // Draws `text` at (x, y) in the font over the brush colour: behind the text alone, or over
 // the whole of `clip` and within it.
-void DrawText(HDC dc, TFont& font, TColor background, int x, int y, const AnsiString& text,
-              const RECT* clip) {
-  HFONT made = CreateFontOf(font);
-  HGDIOBJ old = SelectObject(dc, made);
+void DrawText(TCanvasPainter& painter, TFont& font, TColor background, int x, int y,
+              const AnsiString& text, const RECT* clip) {
+  HDC dc = painter.dc;
+  painter.UseFont(font);
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, static_cast<COLORREF>(ColorToRGB(background)));
   SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(font.Color())));
   ExtTextOutA(dc, x, y, clip != nullptr ? ETO_CLIPPED | ETO_OPAQUE : 0, clip, text.data(),
               static_cast<UINT>(text.size()), nullptr);
-  SelectObject(dc, old);
-  DeleteObject(made);
 }
 
 }  // namespace
 
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
-  if (FPainter != nullptr) DrawText(FPainter->dc, FFont, FBrush.Color(), x, y, text, nullptr);
+  if (FPainter != nullptr) DrawText(*FPainter, FFont, FBrush.Color(), x, y, text, nullptr);
 }
 
 void TCanvas::TextRect(const TRect& clip, int x, int y, const AnsiString& text) {
   if (FPainter == nullptr) return;
   const RECT area{clip.Left, clip.Top, clip.Right, clip.Bottom};
-  DrawText(FPainter->dc, FFont, FBrush.Color(), x, y, text, &area);
+  DrawText(*FPainter, FFont, FBrush.Color(), x, y, text, &area);
 }
 
 void TCanvas::DrawFocusRect(const TRect& rect) {

@@ -22,14 +22,12 @@ UINT TextFlags(TAlignment alignment, bool wordWrap) {
 // The caption's size in the font; a line's height for an empty caption.
 SIZE MeasuredCaption(TFont& font, const AnsiString& caption, bool wordWrap, int width) {
   HDC dc = GetDC(nullptr);
-  HFONT made = CreateFontOf(font);
-  HGDIOBJ old = SelectObject(dc, made);
+  HGDIOBJ old = SelectObject(dc, SharedFontOf(font));
   const AnsiString text = caption.empty() ? AnsiString(" ") : caption;
   RECT area{0, 0, wordWrap ? std::max(1, width) : 0, 0};
   DrawTextA(dc, text.data(), static_cast<int>(text.size()), &area,
             TextFlags(taLeftJustify, wordWrap) | DT_CALCRECT);
   SelectObject(dc, old);
-  DeleteObject(made);
   ReleaseDC(nullptr, dc);
   return SIZE{area.right - area.left, area.bottom - area.top};
 }
@@ -72,8 +70,7 @@ void TLabel::Paint(TCanvasPainter& painter) {
     FillRect(dc, &all, TControlPrivate::BrushOf(*this));
   }
   if (FCaption.empty()) return;
-  HFONT made = CreateFontOf(*Font());
-  HGDIOBJ old = SelectObject(dc, made);
+  painter.UseFont(*Font());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
   RECT area{0, 0, Width(), Height()};
@@ -81,6 +78,4 @@ void TLabel::Paint(TCanvasPainter& painter) {
   if (!FWordWrap && FLayout == tlCenter) flags |= DT_VCENTER;
   if (!FWordWrap && FLayout == tlBottom) flags |= DT_BOTTOM;
   DrawTextA(dc, FCaption.data(), static_cast<int>(FCaption.size()), &area, flags);
-  SelectObject(dc, old);
-  DeleteObject(made);
 }
