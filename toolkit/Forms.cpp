@@ -96,19 +96,10 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetColor(clBtnFace);
 }
 
-TForm::~TForm() {
-  // The components go while the window that shows them still exists.
-  DestroyComponents();
-}
-
-void TForm::AfterConstruction() {
-  std::vector<TWinControl*> order;
-  CollectTabOrder(order);
+void TForm::ShowTabOrder(const std::vector<TWinControl*>& order) {
   for (size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(WidgetOf(order[i - 1]), WidgetOf(order[i]));
   }
-  if (FActiveControl == nullptr && !order.empty()) FActiveControl = order.front();
-  if (FOnCreate) FOnCreate(this);
 }
 
 void TForm::SetCaption(const AnsiString& caption) {

@@ -80,6 +80,8 @@ class TForm : public TWinControl {
   void CentreFrame();
   void WindowResized(int width, int height);
   void WindowClosed();
+  // Gives the windows of the controls that take the focus the form's tab order.
+  void ShowTabOrder(const std::vector<TWinControl*>& order);
 
   AnsiString FCaption;
   TPosition FPosition = poDefault;

@@ -67,6 +67,19 @@ void TForm::Show() { SetVisible(true); }
 
 void TForm::Hide() { SetVisible(false); }
 
+TForm::~TForm() {
+  // The components go while the window that holds theirs still exists.
+  DestroyComponents();
+}
+
+void TForm::AfterConstruction() {
+  std::vector<TWinControl*> order;
+  CollectTabOrder(order);
+  ShowTabOrder(order);
+  if (FActiveControl == nullptr && !order.empty()) FActiveControl = order.front();
+  if (FOnCreate) FOnCreate(this);
+}
+
 void TForm::SetModalResult(int result) {
   FModalResult = result;
   if (FInModalLoop && result != mrNone) Close();

@@ -200,17 +200,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetColor(clBtnFace);
 }
 
-TForm::~TForm() {
-  // The components go while the window that holds theirs still exists.
-  DestroyComponents();
-}
-
-void TForm::AfterConstruction() {
-  std::vector<TWinControl*> order;
-  CollectTabOrder(order);
-  if (FActiveControl == nullptr && !order.empty()) FActiveControl = order.front();
-  if (FOnCreate) FOnCreate(this);
-}
+// Tab is the message loops' (TFormWindow::TakeKey), which read the order when it is pressed.
+void TForm::ShowTabOrder(const std::vector<TWinControl*>&) {}
 
 void TForm::SetCaption(const AnsiString& caption) {
   FCaption = caption;
