@@ -240,7 +240,9 @@ void TForm1::StringGrid1GetCellHint(TObject*, int ACol, int ARow, AnsiString& Hi
   AnsiString character;
   if (codePage.Assigned(code)) {
     const char32_t ch = codePage.ToUnicode(code);
-    character = "U+" + IntToHex(static_cast<int>(ch), 4) + " " + CharacterName(ch);
+    // A system that knows no names gives the code alone.
+    const AnsiString name = CharacterName(ch);
+    character = "U+" + IntToHex(static_cast<int>(ch), 4) + (name.empty() ? "" : " " + name);
   } else {
     character = "no character in code page " + IntToStr(codePage.Number());
   }

@@ -561,3 +561,35 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the font colour is chosen in the system's c
   CHECK(errors.empty());
   Form1->Hide();
 }
+
+// The text that the form's tool tip shows for a control's window, asked as the tip asks.
+AnsiString ToolTipText(HWND control) {
+  NMTTDISPINFOA info{};
+  info.hdr.hwndFrom = ToolTipOf(Form1->Handle());
+  info.hdr.idFrom = reinterpret_cast<UINT_PTR>(control);
+  info.hdr.code = TTN_GETDISPINFOA;
+  info.uFlags = TTF_IDISHWND;
+  SendMessageA(Form1->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+  return info.lpszText != nullptr && info.lpszText != LPSTR_TEXTCALLBACKA ? info.lpszText : "";
+}
+
+TEST_CASE_FIXTURE(TMainFormFixture, "hints show in the form's tool tip") {
+  Form1->Show();
+  HWND tip = ToolTipOf(Form1->Handle());
+  REQUIRE(tip != nullptr);
+  // The three tool buttons that have hints, and the grid.
+  CHECK(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0) == 4);
+  CHECK(ToolTipText(Form1->CopyCharButton->Handle()) == "Copy Char");
+  CHECK(ToolTipText(Form1->CopyFontButton->Handle()) == "Copy Font");
+  CHECK(ToolTipText(Form1->ToolButton4->Handle()) == "About");
+  // The grid's is the cell's under the mouse: "A" is at column 1 of row 4.
+  const TRect cell = Form1->StringGrid1->CellRect(1, 4);
+  POINT centre{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+  ClientToScreen(Form1->StringGrid1->Handle(), &centre);
+  REQUIRE(SetCursorPos(centre.x, centre.y));
+  const AnsiString hint = ToolTipText(Form1->StringGrid1->Handle());
+  CAPTURE(hint);
+  CHECK(hint.starts_with("chr(65), 0x41\nU+0041"));
+  CHECK(errors.empty());
+  Form1->Hide();
+}

@@ -44,6 +44,12 @@ class TControlPrivate {
   static bool AnswerChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // A brush of the control's colour, kept with the control.
   static HBRUSH BrushOf(TControl& control);
+  // Registers the control's window with its form's tool tip when it has a hint to show (see
+  // FHintText), and takes it off otherwise.
+  static void ShowHintTool(TControl& control);
+  // Tells the tool tip that what the control's hint is about changed to `place` (the grid's
+  // cell under the mouse): a tip shown for the last place goes, to be asked for again.
+  static void HintPlaceChanged(TControl& control, long long place);
   // Makes the window of a control without children anew, for a style that a window takes
   // only when it is made; its text is kept.
   static void Remake(TControl& control);
@@ -64,9 +70,18 @@ class TControlPrivate {
   COLORREF FBrushColour = 0;
   // What the window's WM_COMMAND notifications (BN_CLICKED, EN_CHANGE...) do.
   std::function<void(int code)> FOnCommand;
+  // What the tool tip shows for the control now; when unset, its hint if ShowHint is on.
+  std::function<AnsiString()> FHintText;
+  std::string FHintShown;  // the text handed to the tool tip, kept while it shows
+  long long FHintPlace = -1;
   // What follows the making of the window (a combo box takes the items it holds so far).
   std::function<void()> FOnCreated;
 };
+
+// The tool tip window of a top-level window of ours, made when first asked for; the window
+// keeps it under this property.
+HWND ToolTipOf(HWND form);
+inline constexpr char ToolTipProperty[] = "GlyphaneToolTip";
 
 // Sends a message taken from the queue where it goes, as the message loops do: the keys that
 // forms take first (Tab, Enter, Escape) to the form, the others translated to their windows.

@@ -2,9 +2,10 @@
 // names, placed, shown, enabled and given the control's font.
 //
 // A child window of the system's classes is drawn in its control's colour and font colour;
-// a transparent label takes its parent's colour.
+// a transparent label takes its parent's colour. A control with a hint to show has it shown by
+// its form's tool tip, which asks for the text each time it shows.
 //
-// Not yet built: hints (tool tips), cursors, accessible names, mouse enter and leave.
+// Not yet built: cursors, accessible names, mouse enter and leave.
 
 #include <algorithm>
 #include <cstring>
@@ -107,6 +108,22 @@ bool TControlPrivate::AnswerChild(UINT message, WPARAM wParam, LPARAM lParam, LR
   switch (message) {
     case WM_COMMAND:
       return lParam != 0 && Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    case WM_NOTIFY: {
+      auto* info = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+      if (info->hdr.code != TTN_GETDISPINFOA || (info->uFlags & TTF_IDISHWND) == 0) return false;
+      TControl* control = ControlOf(reinterpret_cast<HWND>(info->hdr.idFrom));
+      if (control == nullptr) return false;
+      TControlPrivate& d = *control->d;
+      d.FHintShown.clear();
+      Application->HandleErrors([&] {
+        d.FHintShown =
+            d.FHintText ? d.FHintText() : (control->ShowHint() ? control->Hint() : AnsiString());
+      });
+      // The tool tip shows nothing for an empty text.
+      info->lpszText = d.FHintShown.data();
+      result = 0;
+      return true;
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
@@ -170,6 +187,56 @@ bool TControlPrivate::Command(HWND child, int code) {
   return true;
 }
 
+namespace {
+
+// A tool of the form's tool tip: the control's window, its text asked for when shown.
+TTTOOLINFOA ToolOf(HWND form, HWND window) {
+  TTTOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = form;
+  tool.uId = reinterpret_cast<UINT_PTR>(window);
+  tool.lpszText = LPSTR_TEXTCALLBACKA;
+  return tool;
+}
+
+}  // namespace
+
+HWND ToolTipOf(HWND form) {
+  if (auto* tip = static_cast<HWND>(GetPropA(form, ToolTipProperty))) return tip;
+  HWND tip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr, GetModuleHandleA(nullptr),
+                             nullptr);
+  if (tip == nullptr) return nullptr;
+  // Wide enough for a line of a character's name; the hint's "\n" part its lines.
+  SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, 480);
+  SetPropA(form, ToolTipProperty, tip);
+  return tip;
+}
+
+void TControlPrivate::ShowHintTool(TControl& control) {
+  TControlPrivate& d = *control.d;
+  HWND form = d.FWindow != nullptr ? GetAncestor(d.FWindow, GA_ROOT) : nullptr;
+  if (form == nullptr || form == d.FWindow) return;
+  const bool wanted = d.FHintText || (control.ShowHint() && !control.Hint().empty());
+  HWND tip = wanted ? ToolTipOf(form) : static_cast<HWND>(GetPropA(form, ToolTipProperty));
+  if (tip == nullptr) return;
+  TTTOOLINFOA tool = ToolOf(form, d.FWindow);
+  SendMessageA(tip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  if (wanted) SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TControlPrivate::HintPlaceChanged(TControl& control, long long place) {
+  TControlPrivate& d = *control.d;
+  if (place == d.FHintPlace) return;
+  d.FHintPlace = place;
+  HWND form = d.FWindow != nullptr ? GetAncestor(d.FWindow, GA_ROOT) : nullptr;
+  if (auto* tip = form != nullptr ? static_cast<HWND>(GetPropA(form, ToolTipProperty)) : nullptr) {
+    SendMessageA(tip, TTM_POP, 0, 0);
+  }
+}
+
 void TControlPrivate::Remake(TControl& control) {
   TControlPrivate& d = *control.d;
   if (d.FWindow == nullptr) return;
@@ -199,6 +266,7 @@ void TControlPrivate::Realize(TControl& control) {
     AdoptWindow(control, window);
     SetWindowSubclass(window, ChildProc, 0, 0);
     control.ShowFont();
+    ShowHintTool(control);
     if (d.FOnCreated) d.FOnCreated();
   } else if (d.FWindow != nullptr && GetParent(d.FWindow) != parentWindow) {
     ::SetParent(d.FWindow, parentWindow);
@@ -278,7 +346,10 @@ void TControl::SetEnabled(bool enabled) {
 
 void TControl::SetAccessibleName(const AnsiString&) {}
 
-void TControl::SetHint(const AnsiString& hint) { FHint = hint; }
+void TControl::SetHint(const AnsiString& hint) {
+  FHint = hint;
+  TControlPrivate::ShowHintTool(*this);
+}
 
 void TControl::SetCursor(TCursor cursor) { FCursor = cursor; }
 

@@ -143,6 +143,7 @@ class TFormWindow {
           }
           return 0;
         case WM_NCDESTROY:
+          RemovePropA(window, ToolTipProperty);
           for (const WPARAM kind : {WPARAM{ICON_SMALL}, WPARAM{ICON_BIG}}) {
             if (auto* icon = reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, kind, 0))) {
               DestroyIcon(icon);

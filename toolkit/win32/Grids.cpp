@@ -2,9 +2,10 @@
 // shared members lay out and select in.
 //
 // It paints its cells through the shared TStringGrid::Paint, and takes mouse presses and
-// drags, and the keys (OnKeyDown's letters and digits, the moving keys). Not yet built:
-// scroll bars and the wheel, the cells' hints, double buffering, and accessibility. The
-// client area is the window less its border; the scroll bars are never shown.
+// drags, and the keys (OnKeyDown's letters and digits, the moving keys); its tool tip shows
+// the hint of the cell under the mouse. Not yet built: scroll bars and the wheel, double
+// buffering, and accessibility. The client area is the window less its border; the scroll
+// bars are never shown.
 
 #include "toolkit/Grids.h"
 
@@ -27,6 +28,27 @@ constexpr int BorderWidth = 2;  // WS_EX_CLIENTEDGE's
 // mouse on to the grid.
 class TGridWidget {
  public:
+  // The hint of the cell under the mouse.
+  static AnsiString HintUnderMouse(TStringGrid& grid) {
+    POINT mouse{};
+    int col = 0;
+    int row = 0;
+    if (!GetCursorPos(&mouse) || !ScreenToClient(grid.Handle(), &mouse) ||
+        !grid.MouseToCell(mouse.x, mouse.y, col, row)) {
+      return {};
+    }
+    return grid.CellHint(col, row);
+  }
+
+  // The mouse moved to (x, y): the tip goes when the cell under it is another.
+  static void HintPlaceChanged(TStringGrid& grid, int x, int y) {
+    int col = 0;
+    int row = 0;
+    const bool inCell = grid.MouseToCell(x, y, col, row);
+    TControlPrivate::HintPlaceChanged(
+        grid, inCell ? static_cast<long long>(row) * grid.ColCount() + col : -1);
+  }
+
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* grid = dynamic_cast<TStringGrid*>(TControlPrivate::ControlOf(window));
     if (grid != nullptr) {
@@ -56,6 +78,7 @@ class TGridWidget {
           ReleaseCapture();
           return 0;
         case WM_MOUSEMOVE:
+          HintPlaceChanged(*grid, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
           if ((wParam & MK_LBUTTON) != 0) {
             Application->HandleErrors(
                 [&] { grid->MouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
@@ -125,6 +148,7 @@ void RegisterGridClass() {
 TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner) {
   FCells.resize(static_cast<size_t>(FColCount * FRowCount));
   RegisterGridClass();
+  TControlPrivate::Of(*this).FHintText = [this] { return TGridWidget::HintUnderMouse(*this); };
   TControlPrivate::DefineWindow(*this, GridClassName, 0, WS_EX_CLIENTEDGE);
   SetTabStop(true);
   SetColor(clWindow);
