@@ -435,6 +435,32 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the family and size lists come from GDI") {
     const std::vector<AnsiString> sizes = ListItems(Form1->ComboBox2);
     CHECK(Contains(sizes, "8"));
     CHECK(Contains(sizes, "72"));
+    // Typing a size: the text stays as typed, the list's selection on the entry it begins.
+    HWND box = Form1->ComboBox2->Handle();
+    HWND edit = GetWindow(box, GW_CHILD);
+    REQUIRE(edit != nullptr);
+    // Each change the user makes is told once.
+    static int changes;
+    changes = 0;
+    Form1->ComboBox2->SetOnChange([](TObject* sender) {
+      ++changes;
+      Form1->ComboBox2Change(sender);
+    });
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    for (const char ch : {'1', '4'}) SendMessageA(edit, WM_CHAR, static_cast<WPARAM>(ch), 0);
+    CHECK(changes == 2);
+    CHECK(WindowText(box) == "14");
+    CHECK(Form1->StringGrid1->Font()->Size() == 14);
+    const auto selected = static_cast<int>(SendMessageA(box, CB_GETCURSEL, 0, 0));
+    REQUIRE(selected >= 0);
+    CHECK(sizes[static_cast<size_t>(selected)] == "14");
+    // Down steps from there to the next entry, which the box and the grid take.
+    SendMessageA(edit, WM_KEYDOWN, VK_DOWN, 0);
+    CHECK(changes == 3);
+    Form1->ComboBox2->SetOnChange([](TObject* sender) { Form1->ComboBox2Change(sender); });
+    REQUIRE(static_cast<size_t>(selected) + 1 < sizes.size());
+    CHECK(WindowText(box) == sizes[static_cast<size_t>(selected) + 1]);
+    CHECK(IntToStr(Form1->StringGrid1->Font()->Size()) == sizes[static_cast<size_t>(selected) + 1]);
   }
   SUBCASE("a raster face: the sizes it is drawn at, each once") {
     ChooseFamily("MS Sans Serif");

@@ -1,7 +1,10 @@
 // The Win32 backend of the standard controls: EDIT, BUTTON and COMBOBOX child windows.
 //
-// Not yet built: the combo box's drop-down height and its list's stepping from the entry
-// that matches the text, and the code-page check of typed text.
+// The typed text puts the list's selection on the entry that equals it, so that Down, Up and
+// the opened list start there.
+//
+// Not yet built: the check that a typed character is one of the code page's (the system hands
+// a window of the code page '?' for a character that the code page lacks).
 
 #include "toolkit/StdCtrls.h"
 
@@ -69,6 +72,30 @@ namespace {
 // The entries that the dropped list shows at once.
 constexpr int DroppedEntries = 10;
 
+// Puts the list's selection on the entry that equals the typed text without regard to case,
+// or on none, leaving the text as typed: Down and Up then step from it.
+void SelectMatchingEntry(HWND box) {
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  if (box == nullptr || !GetComboBoxInfo(box, &parts) || parts.hwndList == nullptr) return;
+  const AnsiString text = TControlPrivate::Text(*TControlPrivate::ControlOf(box));
+  const LRESULT found = SendMessageA(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageA(parts.hwndList, LB_SETCURSEL, found >= 0 ? static_cast<WPARAM>(found) : -1, 0);
+}
+
+// Shows the selected entry's text in the box.
+void ShowSelectedEntry(HWND box) {
+  const LRESULT selected = SendMessageA(box, CB_GETCURSEL, 0, 0);
+  const LRESULT length = selected >= 0 ? SendMessageA(box, CB_GETLBTEXTLEN, selected, 0) : -1;
+  if (length < 0) return;
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  SendMessageA(box, CB_GETLBTEXT, static_cast<WPARAM>(selected),
+               reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(length));
+  SetWindowTextA(box, text.c_str());
+}
+
 }  // namespace
 
 // The items, kept by TStrings and mirrored in the box's list.
@@ -118,6 +145,10 @@ TComboBox::TComboBox(TComponent* AOwner)
     : TWinControl(AOwner), FItems(std::make_unique<TComboItems>(*this)) {
   TControlPrivate& d = TControlPrivate::Of(*this);
   d.FOnCommand = [this](int code) {
+    HWND window = TControlPrivate::WindowOf(*this);
+    if (code == CBN_EDITCHANGE) SelectMatchingEntry(window);
+    // The system tells of a new selection before its box shows the entry's text.
+    if (code == CBN_SELCHANGE) ShowSelectedEntry(window);
     if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE) UserChanged();
   };
   d.FOnCreated = [this] {
