@@ -178,6 +178,32 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the main form shows centred by its frame on
   CHECK_FALSE(IsWindowVisible(window));
 }
 
+TEST_CASE_FIXTURE(TMainFormFixture, "the grid's cells follow the window's size") {
+  Form1->Show();
+  HWND window = Form1->Handle();
+  RECT outer{};
+  REQUIRE(GetWindowRect(window, &outer));
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  TStringGrid* grid = Form1->StringGrid1;
+  for (const int grow : {160, 0}) {
+    CAPTURE(grow);
+    SetWindowPos(window, nullptr, 0, 0, width + grow, height + grow,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(grid->Handle(), &client);
+    // The grid fills the form below the tool bar, and its sixteen columns and rows fill it.
+    CHECK(Form1->ClientWidth() == 516 + grow);
+    CHECK(grid->Width() == Form1->ClientWidth());
+    CHECK(grid->DefaultColWidth() == (grid->ClientWidth() - 16) / 16);
+    CHECK(grid->DefaultRowHeight() == (grid->ClientHeight() - 16) / 16);
+    CHECK(client.right == grid->ClientWidth());
+  }
+  CHECK(Form1->ClientWidth() == 516);
+  CHECK(errors.empty());
+  Form1->Hide();
+}
+
 TEST_CASE_FIXTURE(TMainFormFixture, "the grid paints its current cell apart from the others") {
   Form1->Show();
   TStringGrid* grid = Form1->StringGrid1;
