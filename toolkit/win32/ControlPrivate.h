@@ -139,6 +139,20 @@ class TCanvasPainter {
   HGDIOBJ FOriginal = nullptr;
 };
 
+// Answers a window's WM_PAINT: `paint(painter, dirty)` draws, its errors handled; the paint
+// ends once the painter has given the context its own font back.
+template <class Paint>
+void PaintWindow(HWND window, Paint&& paint) {
+  PAINTSTRUCT area;
+  HDC dc = BeginPaint(window, &area);
+  {
+    TCanvasPainter painter{dc};
+    const TRect dirty{area.rcPaint.left, area.rcPaint.top, area.rcPaint.right, area.rcPaint.bottom};
+    Application->HandleErrors([&] { paint(painter, dirty); });
+  }
+  EndPaint(window, &area);
+}
+
 // A window of a class of our own on which a control paints itself (Control::Paint), and
 // which passes the clicks on: the images and the labels, which have no window of the
 // system's that draws them as they are drawn.
@@ -160,13 +174,11 @@ class TPaintedWidget {
     auto* control = dynamic_cast<Control*>(TControlPrivate::ControlOf(window));
     if (control != nullptr) {
       switch (message) {
-        case WM_PAINT: {
-          PAINTSTRUCT paint;
-          TCanvasPainter painter{BeginPaint(window, &paint)};
-          Application->HandleErrors([&] { control->Paint(painter); });
-          EndPaint(window, &paint);
+        case WM_PAINT:
+          PaintWindow(window, [control](TCanvasPainter& painter, const TRect&) {
+            control->Paint(painter);
+          });
           return 0;
-        }
         case WM_ERASEBKGND:
           return 1;  // the paint fills every pixel
         case WM_LBUTTONUP:

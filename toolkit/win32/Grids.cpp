@@ -53,16 +53,11 @@ class TGridWidget {
     auto* grid = dynamic_cast<TStringGrid*>(TControlPrivate::ControlOf(window));
     if (grid != nullptr) {
       switch (message) {
-        case WM_PAINT: {
-          PAINTSTRUCT paint;
-          HDC dc = BeginPaint(window, &paint);
-          TCanvasPainter painter{dc};
-          const TRect dirty{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right,
-                            paint.rcPaint.bottom};
-          Application->HandleErrors([&] { grid->Paint(painter, dirty); });
-          EndPaint(window, &paint);
+        case WM_PAINT:
+          PaintWindow(window, [grid](TCanvasPainter& painter, const TRect& dirty) {
+            grid->Paint(painter, dirty);
+          });
           return 0;
-        }
         case WM_ERASEBKGND:
           return 1;  // the paint fills every pixel
         case WM_LBUTTONDOWN:
