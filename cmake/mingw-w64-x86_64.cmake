@@ -20,6 +20,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The compiler's runtime (libgcc, libstdc++, winpthread) is linked into the program, so that
 # glyphane.exe needs no DLL beyond the system's.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# A release carries no symbols (the static runtime's would double its size).
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 # Programs built here run under Wine on the build machine (the tests).
 # Debian keeps wine64 in /usr/lib/wine, out of the PATH.

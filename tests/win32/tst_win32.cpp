@@ -592,10 +592,11 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the font colour is chosen in the system's c
     CAPTURE(button);
     ColourAnswer = {button, false};
     // Inside the dialog's loop: red 200, then the answer.
+    // Fires again until the dialog is there.
     SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+      HWND dialog = FindWindowA("#32770", nullptr);
+      if (dialog == nullptr || !IsWindowVisible(dialog)) return;
       KillTimer(nullptr, id);
-      HWND dialog = GetActiveWindow();
-      if (dialog == nullptr || dialog == Form1->Handle()) return;
       ColourAnswer.seen = true;
       SetDlgItemInt(dialog, 706, 200, FALSE);  // the red value's box
       SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(ColourAnswer.button, BN_CLICKED), 0);
