@@ -396,6 +396,18 @@ TEST_CASE_FIXTURE(TMainFormFixture, "a character typed in the box becomes the cu
   // A second character is refused: the box holds one.
   SendMessageA(edit, WM_CHAR, 'y', 0);
   CHECK(WindowText(edit) == "z");
+  // A character of the code page is taken as its byte; one the code page lacks (omega, or one
+  // beyond UTF-16's first plane in its two halves) is refused, not made a '?'.
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  SendMessageW(edit, WM_CHAR, 0x00E9, 0);
+  CHECK(WindowText(edit) == "\xE9");
+  CHECK(WindowText(Form1->Panel3->Handle()) == "chr(233)");
+  for (const WPARAM unit : {WPARAM{0x03C9}, WPARAM{0xD83D}, WPARAM{0xDE00}}) {
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, WM_CHAR, unit, 0);
+    CHECK(WindowText(edit) == "\xE9");
+  }
+  CHECK(WindowText(Form1->Panel3->Handle()) == "chr(233)");
   // And a cell clicked becomes the box's character.
   const TRect cell = Form1->StringGrid1->CellRect(1, 4);
   SendMessageA(Form1->StringGrid1->Handle(), WM_LBUTTONDOWN, MK_LBUTTON,

@@ -68,6 +68,11 @@ class TControlPrivate {
   int FExtraHeight = 0;
   HBRUSH FBrush = nullptr;
   COLORREF FBrushColour = 0;
+  // What the control does with a message to its own window before the window does; true
+  // when it took the message.
+  std::function<bool(UINT message, WPARAM wParam, LPARAM lParam)> FOnMessage;
+  // A window of the system's Unicode messages (its typed characters arrive as UTF-16).
+  bool FUnicodeWindow = false;
   // What the window's WM_COMMAND notifications (BN_CLICKED, EN_CHANGE...) do.
   std::function<void(int code)> FOnCommand;
   // What the tool tip shows for the control now; when unset, its hint if ShowHint is on.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,12 @@ namespace {
 // Child windows of ours pass their children's notifications to the controls.
 LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                            DWORD_PTR) {
+  if (TControl* control = TControlPrivate::ControlOf(window)) {
+    const auto& own = TControlPrivate::Of(*control).FOnMessage;
+    bool taken = false;
+    if (own) Application->HandleErrors([&] { taken = own(message, wParam, lParam); });
+    if (taken) return 0;
+  }
   LRESULT result = 0;
   if (TControlPrivate::AnswerChild(message, wParam, lParam, result)) return result;
   return DefSubclassProc(window, message, wParam, lParam);
@@ -256,10 +263,20 @@ void TControlPrivate::Realize(TControl& control) {
     const DWORD style = d.FStyle | WS_CHILD | WS_CLIPSIBLINGS |
                         (control.Visible() ? WS_VISIBLE : 0) |
                         (control.Enabled() ? 0 : WS_DISABLED);
-    HWND window = CreateWindowExA(d.FExStyle, d.FClassName.c_str(), d.FText.c_str(), style,
-                                  control.FLeft, control.FTop, std::max(0, control.FWidth),
-                                  std::max(0, control.FHeight) + d.FExtraHeight, parentWindow,
-                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    const int height = std::max(0, control.FHeight) + d.FExtraHeight;
+    HWND window = nullptr;
+    if (d.FUnicodeWindow) {
+      // The class names are ASCII; the text is set in the code page once the window exists.
+      const std::wstring className(d.FClassName.begin(), d.FClassName.end());
+      window = CreateWindowExW(d.FExStyle, className.c_str(), L"", style, control.FLeft,
+                               control.FTop, std::max(0, control.FWidth), height, parentWindow,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+      if (window != nullptr) SetWindowTextA(window, d.FText.c_str());
+    } else {
+      window = CreateWindowExA(d.FExStyle, d.FClassName.c_str(), d.FText.c_str(), style,
+                               control.FLeft, control.FTop, std::max(0, control.FWidth), height,
+                               parentWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
+    }
     if (window == nullptr) return;
     // Controls laid later lie over those laid before them, as a form draws them.
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

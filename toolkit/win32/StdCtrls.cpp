@@ -3,23 +3,47 @@
 // The typed text puts the list's selection on the entry that equals it, so that Down, Up and
 // the opened list start there.
 //
-// Not yet built: the check that a typed character is one of the code page's (the system hands
-// a window of the code page '?' for a character that the code page lacks).
+// A text box takes only the characters of the code page: it is a window of the system's
+// Unicode messages, so that it sees what is typed before any conversion.
 
 #include "toolkit/StdCtrls.h"
 
 #include <algorithm>
 
+#include "platform/CodePage.h"
 #include "platform/Text.h"
 #include "toolkit/win32/ControlPrivate.h"
 
 // ---- TEdit ----
 
+namespace {
+
+// Refuses, with a beep, a typed character that the code page lacks: the system would hand
+// the box a '?' in its place. The character comes as UTF-16; a character beyond it comes as
+// two halves, refused with one beep.
+bool RefuseCharacterOutsideCodePage(UINT message, WPARAM wParam) {
+  if (message != WM_CHAR || wParam < 0x80) return false;
+  const auto unit = static_cast<char32_t>(wParam);
+  if (unit >= 0xDC00 && unit <= 0xDFFF) return true;
+  if ((unit >= 0xD800 && unit <= 0xDBFF) || !CodePage::System().FromUnicode(unit)) {
+    MessageBeep(MB_OK);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
-  TControlPrivate::DefineWindow(*this, "EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
-  TControlPrivate::Of(*this).FOnCommand = [this](int code) {
+  TControlPrivate& d = TControlPrivate::Of(*this);
+  d.FUnicodeWindow = true;
+  d.FOnMessage = [](UINT message, WPARAM wParam, LPARAM) {
+    return RefuseCharacterOutsideCodePage(message, wParam);
+  };
+  d.FOnCommand = [this](int code) {
     if (code == EN_CHANGE) Changed();
   };
+  TControlPrivate::DefineWindow(*this, "EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
   SetTabStop(true);
   SetColor(clWindow);
   SetWidth(121);
