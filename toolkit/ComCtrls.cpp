@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "toolkit/ImgList.h"
+#include "toolkit/private/Backend.h"
 #include "toolkit/private/ControlPrivate.h"
 #include "toolkit/private/ImgListPrivate.h"
 #include "toolkit/private/QtBridge.h"
@@ -107,6 +108,9 @@ void TToolButton::UpdateImage() {
 }
 
 // ---- TToolBar ----
+
+// The widgets of the items are where the layout put them.
+void ToolBarArranged(TToolBar&) {}
 
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
   SetWidgetOf(*this, new QWidget);

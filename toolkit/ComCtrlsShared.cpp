@@ -6,6 +6,7 @@
 
 #include "toolkit/ImgList.h"
 #include "toolkit/PropertyTable.h"
+#include "toolkit/private/Backend.h"
 
 const TPropertyTable<TToolButton>& TToolButton::PublishedProperties() {
   static const TPropertyTable<TToolButton> table{
@@ -125,4 +126,5 @@ void TToolBar::AlignControls() {
     const int rows = (x > 0 || y > 0) ? y / std::max(1, FButtonHeight) + 1 : 1;
     SetHeight(rows * FButtonHeight);
   }
+  ToolBarArranged(*this);
 }

@@ -94,6 +94,18 @@ class TMainFormFixture {
 
 void Click(TWinControl* control) { SendMessageA(control->Handle(), BM_CLICK, 0, 0); }
 
+int CommandOf(TToolButton* button) { return TControlPrivate::Of(*button).FItemId; }
+
+// A click on a tool button: the mouse pressed and released over it on the bar.
+void ClickToolButton(TToolButton* button) {
+  HWND bar = Form1->ToolBar1->Handle();
+  RECT place{};
+  REQUIRE(SendMessageA(bar, TB_GETRECT, CommandOf(button), reinterpret_cast<LPARAM>(&place)));
+  const LPARAM centre = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  SendMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  SendMessageA(bar, WM_LBUTTONUP, 0, centre);
+}
+
 AnsiString WindowText(HWND window) {
   char text[256] = {};
   GetWindowTextA(window, text, sizeof text);
@@ -128,28 +140,39 @@ TEST_CASE_FIXTURE(TMainFormFixture,
   }
 }
 
-TEST_CASE_FIXTURE(TMainFormFixture, "the tool buttons show their pictures") {
+TEST_CASE_FIXTURE(TMainFormFixture, "the tool bar is the common controls' own, with the pictures") {
+  HWND bar = Form1->ToolBar1->Handle();
+  char className[64] = {};
+  GetClassNameA(bar, className, sizeof className);
+  CHECK(AnsiString(className) == TOOLBARCLASSNAMEA);
+  auto* images = reinterpret_cast<HIMAGELIST>(SendMessageA(bar, TB_GETIMAGELIST, 0, 0));
+  REQUIRE(images != nullptr);
+  CHECK(ImageList_GetImageCount(images) == 6);
+  int width = 0;
+  int height = 0;
+  ImageList_GetIconSize(images, &width, &height);
+  CHECK(width == 16);
+  CHECK(height == 16);
   for (TToolButton* button : {Form1->BoldButton, Form1->ItalicButton, Form1->UnderlineButton,
                               Form1->CopyCharButton, Form1->CopyFontButton, Form1->ToolButton4}) {
     CAPTURE(button->Name());
-    REQUIRE(button->Handle() != nullptr);
-    auto* icon =
-        reinterpret_cast<HICON>(SendMessageA(button->Handle(), BM_GETIMAGE, IMAGE_ICON, 0));
-    REQUIRE(icon != nullptr);
-    ICONINFO info{};
-    REQUIRE(GetIconInfo(icon, &info));
-    BITMAP colour{};
-    GetObjectA(info.hbmColor, sizeof colour, &colour);
-    CHECK(colour.bmWidth == 16);
-    CHECK(colour.bmHeight == 16);
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
+    TBBUTTONINFOA info{};
+    info.cbSize = sizeof info;
+    info.dwMask = TBIF_IMAGE | TBIF_STYLE;
+    REQUIRE(SendMessageA(bar, TB_GETBUTTONINFOA, CommandOf(button),
+                         reinterpret_cast<LPARAM>(&info)) >= 0);
+    CHECK(info.iImage == button->ImageIndex());
+    CHECK((info.fsStyle & BTNS_CHECK) == (button->Style() == tbsCheck ? BTNS_CHECK : 0));
+    // Where the layout put it.
+    RECT place{};
+    REQUIRE(SendMessageA(bar, TB_GETRECT, CommandOf(button), reinterpret_cast<LPARAM>(&place)));
+    CHECK(place.left == button->Left());
   }
   // Bold, italic and underline stay down once pressed, as check buttons.
-  Click(Form1->BoldButton);
+  ClickToolButton(Form1->BoldButton);
   CHECK(Form1->BoldButton->Down());
   CHECK(Form1->StringGrid1->Font()->Style().Contains(fsBold));
-  Click(Form1->BoldButton);
+  ClickToolButton(Form1->BoldButton);
   CHECK_FALSE(Form1->BoldButton->Down());
   CHECK_FALSE(Form1->StringGrid1->Font()->Style().Contains(fsBold));
   CHECK(errors.empty());
@@ -299,7 +322,7 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the about box shows what Windows's version 
     ReleaseDC(about, dc);
     SendMessageA(AboutForm->Button1->Handle(), BM_CLICK, 0, 0);
   });
-  SendMessageA(Form1->ToolButton4->Handle(), BM_CLICK, 0, 0);
+  ClickToolButton(Form1->ToolButton4);
   CHECK(errors.empty());
   CHECK(AboutSeen.visible);
   CAPTURE(AboutSeen.texts.size());
@@ -356,8 +379,8 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the copy buttons put the character on the c
   Form1->Edit1->SetText("G");
 
   SUBCASE("Copy Char: the character as plain text, alone") {
-    Click(Form1->CopyFontButton);
-    Click(Form1->CopyCharButton);
+    ClickToolButton(Form1->CopyFontButton);
+    ClickToolButton(Form1->CopyCharButton);
     CHECK(ClipboardBytes(CF_TEXT) == std::optional<std::string>("G"));
     CHECK_FALSE(IsClipboardFormatAvailable(richText));
   }
@@ -366,8 +389,8 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the copy buttons put the character on the c
     Form1->Edit1->SetText("\xE9");
     Form1->StringGrid1->Font()->SetStyle(TFontStyles() << fsBold);
     Form1->StringGrid1->Font()->SetColor(clRed);
-    Click(Form1->CopyCharButton);
-    Click(Form1->CopyFontButton);
+    ClickToolButton(Form1->CopyCharButton);
+    ClickToolButton(Form1->CopyFontButton);
     Form1->StringGrid1->Font()->SetStyle({});
     Form1->StringGrid1->Font()->SetColor(clWindowText);
     const std::string rtf = ClipboardBytes(richText).value_or("");
@@ -579,7 +602,7 @@ TEST_CASE_FIXTURE(TMainFormFixture, "Enter and Escape close the about box") {
         AboutSeen.texts.push_back("closed by the test");
       });
     });
-    SendMessageA(Form1->ToolButton4->Handle(), BM_CLICK, 0, 0);
+    ClickToolButton(Form1->ToolButton4);
     if (guard != 0) KillTimer(nullptr, guard);
     CHECK(AboutSeen.visible);
     CHECK_FALSE(Contains(AboutSeen.texts, "closed by the test"));
@@ -638,15 +661,30 @@ AnsiString ToolTipText(HWND control) {
   return info.lpszText != nullptr && info.lpszText != LPSTR_TEXTCALLBACKA ? info.lpszText : "";
 }
 
+// The hint that the tool bar's tool tip shows for a button, asked as the bar asks.
+AnsiString ToolButtonHint(TToolButton* button) {
+  char text[128] = "(not answered)";
+  NMTBGETINFOTIPA tip{};
+  tip.hdr.hwndFrom = Form1->ToolBar1->Handle();
+  tip.hdr.idFrom = static_cast<UINT_PTR>(CommandOf(button));
+  tip.hdr.code = TBN_GETINFOTIPA;
+  tip.pszText = text;
+  tip.cchTextMax = sizeof text;
+  tip.iItem = CommandOf(button);
+  SendMessageA(GetParent(Form1->ToolBar1->Handle()), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+  return text;
+}
+
 TEST_CASE_FIXTURE(TMainFormFixture, "hints show in the form's tool tip") {
   Form1->Show();
   HWND tip = ToolTipOf(Form1->Handle());
   REQUIRE(tip != nullptr);
-  // The three tool buttons that have hints, and the grid.
-  CHECK(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0) == 4);
-  CHECK(ToolTipText(Form1->CopyCharButton->Handle()) == "Copy Char");
-  CHECK(ToolTipText(Form1->CopyFontButton->Handle()) == "Copy Font");
-  CHECK(ToolTipText(Form1->ToolButton4->Handle()) == "About");
+  // The grid; the tool bar's buttons are told by the bar's own tool tip.
+  CHECK(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0) == 1);
+  CHECK(ToolButtonHint(Form1->CopyCharButton) == "Copy Char");
+  CHECK(ToolButtonHint(Form1->CopyFontButton) == "Copy Font");
+  CHECK(ToolButtonHint(Form1->ToolButton4) == "About");
+  CHECK(ToolButtonHint(Form1->BoldButton) == "");
   // The grid's is the cell's under the mouse: "A" is at column 1 of row 4.
   const TRect cell = Form1->StringGrid1->CellRect(1, 4);
   POINT centre{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};

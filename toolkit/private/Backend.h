@@ -11,6 +11,7 @@
 class TControl;
 class TRichEdit;
 class TStringGrid;
+class TToolBar;
 struct TRichCharFormat;
 
 // The bytes of a file compiled into the program, named by its path in the source tree
@@ -31,3 +32,7 @@ void CopyFormattedText(TRichEdit& edit, const AnsiString& text, const TRichCharF
 // Tells assistive technologies that the grid's current cell moved: the old cell is no longer
 // selected, the new one is, and it has the focus if the grid has.
 void NotifyGridCurrentCellChanged(TStringGrid* grid);
+
+// Tells the backend that the bar's items have their places (TToolBar::AlignControls), so
+// that a bar that lays its buttons out itself can follow.
+void ToolBarArranged(TToolBar& bar);

@@ -1,73 +1,177 @@
-// The Win32 backend of the tool bar and its buttons: a plain STATIC window for the bar, which
-// the shared layout fills, and a BUTTON per tool button (push buttons, push-like check
-// buttons for tbsCheck) showing its picture from the bar's image list as an icon.
+// The Win32 backend of the tool bar and its buttons: the common controls' tool bar
+// (TOOLBARCLASSNAME), flat, with the pictures of its image list and its own tool tip for the
+// buttons' hints. The buttons are the bar's items, not windows; the other controls on the
+// bar (combo boxes, panels) are child windows of the bar's window. The shared layout places
+// every item, and the bar follows it: after each layout its buttons are given anew, in
+// order, with a separator of the right width as a placeholder wherever a control or a gap
+// lies between them, and a row break where the layout wraps.
 //
-// Not yet built: the flat look of the common controls' tool bar, separators drawn as such,
-// and grouped buttons releasing each other.
+// Not yet built: grouped buttons releasing each other.
 
 #include "toolkit/ComCtrls.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/ImgList.h"
+#include "toolkit/private/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
 
+namespace {
+
+// The command id of each button; the bar's notifications name the button by it.
+int NextCommandId() {
+  static int next = 1000;
+  return next++;
+}
+
+HWND BarWindowOf(const TToolButton& button) {
+  auto* bar = dynamic_cast<TToolBar*>(button.Parent());
+  return bar != nullptr ? bar->Handle() : nullptr;
+}
+
+int CommandOf(const TToolButton& button) {
+  return TControlPrivate::Of(const_cast<TToolButton&>(button)).FItemId;
+}
+
+TBBUTTON Separator(int width) {
+  TBBUTTON entry{};
+  entry.iBitmap = std::max(0, width);
+  entry.fsStyle = BTNS_SEP;
+  return entry;
+}
+
+}  // namespace
+
+// ---- TToolButton ----
+
 TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
-  MakeWidget();
   TControlPrivate& d = TControlPrivate::Of(*this);
+  d.FItemId = NextCommandId();
   d.FOnCommand = [this](int code) {
     if (code == BN_CLICKED) Click();
   };
-  d.FOnCreated = [this] { UpdateImage(); };
+  // The bar shows the button's state.
+  d.FOnStateChanged = [this] { UpdateImage(); };
   SetWidth(23);
   SetHeight(22);
 }
 
-// Defines the window of the button's style, made now if the bar has one.
-void TToolButton::MakeWidget() {
-  TControlPrivate::Of(*this).FStyle =
-      IsSeparator()
-          ? 0
-          : BS_ICON | (FStyle == tbsCheck ? BS_AUTOCHECKBOX | BS_PUSHLIKE : BS_PUSHBUTTON);
-  TControlPrivate::DefineWindow(*this, IsSeparator() ? "STATIC" : "BUTTON",
-                                TControlPrivate::Of(*this).FStyle);
-}
+// A button has no window of its own: the bar draws it.
+void TToolButton::MakeWidget() {}
 
 void TToolButton::SetStyle(TToolButtonStyle style) {
   if (style == FStyle) return;
-  const bool wasSeparator = IsSeparator();
   FStyle = style;
-  TControlPrivate& d = TControlPrivate::Of(*this);
-  if (d.FWindow != nullptr && wasSeparator == IsSeparator()) {
-    // A button window changes its kind in place: its button styles, then its type.
-    MakeWidget();
-    const LONG_PTR windowStyles = GetWindowLongPtrA(d.FWindow, GWL_STYLE) & ~0xFFFF;
-    SetWindowLongPtrA(d.FWindow, GWL_STYLE, windowStyles | static_cast<LONG_PTR>(d.FStyle));
-    SendMessageA(d.FWindow, BM_SETSTYLE, d.FStyle, TRUE);
-    return;
-  }
-  // A separator and a button are windows of different classes: the window is made anew.
-  MakeWidget();
-  TControlPrivate::Remake(*this);
+  UpdateImage();
 }
 
 bool TToolButton::Down() const {
-  HWND window = TControlPrivate::WindowOf(*this);
-  return window != nullptr && SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  HWND bar = BarWindowOf(*this);
+  if (bar == nullptr || SendMessageA(bar, TB_COMMANDTOINDEX, CommandOf(*this), 0) < 0) {
+    return TControlPrivate::Of(const_cast<TToolButton&>(*this)).FChecked;
+  }
+  return SendMessageA(bar, TB_ISBUTTONCHECKED, CommandOf(*this), 0) != 0;
 }
 
 void TToolButton::SetDown(bool down) {
-  if (HWND window = TControlPrivate::WindowOf(*this)) {
-    SendMessageA(window, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
+  TControlPrivate::Of(*this).FChecked = down;
+  if (HWND bar = BarWindowOf(*this)) {
+    SendMessageA(bar, TB_CHECKBUTTON, CommandOf(*this), MAKELPARAM(down ? TRUE : FALSE, 0));
   }
 }
 
 void TToolButton::UpdateImage() {
-  HWND window = TControlPrivate::WindowOf(*this);
-  auto* bar = dynamic_cast<TToolBar*>(Parent());
-  if (window == nullptr || bar == nullptr || bar->Images() == nullptr || IsSeparator()) return;
-  SendMessageA(window, BM_SETIMAGE, IMAGE_ICON,
-               reinterpret_cast<LPARAM>(IconOf(*bar->Images(), FImageIndex)));
+  if (auto* bar = dynamic_cast<TToolBar*>(Parent())) ToolBarArranged(*bar);
 }
 
+// ---- TToolBar ----
+
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
-  TControlPrivate::DefineWindow(*this, "STATIC", 0);
+  TControlPrivate& d = TControlPrivate::Of(*this);
+  d.FOnCreated = [this] {
+    SendMessageA(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    ToolBarArranged(*this);
+  };
+  // A button's click comes as a command of the bar, named by the button's id.
+  d.FOnItemCommand = [this](int id) {
+    for (int i = 0; i < ControlCount(); ++i) {
+      auto* button = dynamic_cast<TToolButton*>(Controls(i));
+      if (button != nullptr && CommandOf(*button) == id) {
+        TControlPrivate::Of(*button).FOnCommand(BN_CLICKED);
+        return;
+      }
+    }
+  };
+  TControlPrivate::DefineWindow(*this, TOOLBARCLASSNAMEA,
+                                CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT |
+                                    TBSTYLE_TOOLTIPS | TBSTYLE_TRANSPARENT);
   SetHeight(29);
+}
+
+TToolButton* ButtonOfCommand(TToolBar& bar, int id) {
+  for (int i = 0; i < bar.ControlCount(); ++i) {
+    auto* button = dynamic_cast<TToolButton*>(bar.Controls(i));
+    if (button != nullptr && CommandOf(*button) == id) return button;
+  }
+  return nullptr;
+}
+
+void ToolBarArranged(TToolBar& bar) {
+  HWND window = bar.Handle();
+  if (window == nullptr) return;
+  std::vector<TControl*> items;
+  for (int i = 0; i < bar.ControlCount(); ++i) {
+    TControl* item = bar.Controls(i);
+    if (auto* button = dynamic_cast<TToolButton*>(item)) {
+      // The state the user gave the button outlives its entry.
+      if (SendMessageA(window, TB_COMMANDTOINDEX, CommandOf(*button), 0) >= 0) {
+        TControlPrivate::Of(*button).FChecked =
+            SendMessageA(window, TB_ISBUTTONCHECKED, CommandOf(*button), 0) != 0;
+      }
+    }
+    if (item->Visible()) items.push_back(item);
+  }
+  // In the layout's order: by row, then from the left.
+  std::stable_sort(items.begin(), items.end(), [](const TControl* a, const TControl* b) {
+    return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+  });
+
+  std::vector<TBBUTTON> entries;
+  int x = 0;
+  int rowTop = items.empty() ? 0 : items.front()->Top();
+  for (TControl* item : items) {
+    if (item->Top() != rowTop && !entries.empty()) {
+      entries.back().fsState |= TBSTATE_WRAP;
+      x = 0;
+      rowTop = item->Top();
+    }
+    if (item->Left() > x) entries.push_back(Separator(item->Left() - x));
+    auto* button = dynamic_cast<TToolButton*>(item);
+    if (button != nullptr && !button->IsSeparator()) {
+      TBBUTTON entry{};
+      entry.iBitmap = button->ImageIndex() >= 0 ? button->ImageIndex() : I_IMAGENONE;
+      entry.idCommand = CommandOf(*button);
+      entry.fsState =
+          static_cast<BYTE>((button->Enabled() ? TBSTATE_ENABLED : 0) |
+                            (TControlPrivate::Of(*button).FChecked ? TBSTATE_CHECKED : 0));
+      entry.fsStyle = button->Style() == tbsCheck ? BTNS_CHECK : BTNS_BUTTON;
+      entries.push_back(entry);
+    } else {
+      // A separator, or the place of a control that lies on the bar.
+      entries.push_back(Separator(item->Width()));
+    }
+    x = item->Left() + item->Width();
+  }
+
+  while (SendMessageA(window, TB_BUTTONCOUNT, 0, 0) > 0)
+    SendMessageA(window, TB_DELETEBUTTON, 0, 0);
+  if (TImageList* images = bar.Images()) {
+    SendMessageA(window, TB_SETBITMAPSIZE, 0, MAKELPARAM(images->Width(), images->Height()));
+    SendMessageA(window, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(ImageListOf(*images)));
+  }
+  SendMessageA(window, TB_SETBUTTONSIZE, 0, MAKELPARAM(bar.ButtonWidth(), bar.ButtonHeight()));
+  if (!entries.empty()) {
+    SendMessageA(window, TB_ADDBUTTONSA, entries.size(), reinterpret_cast<LPARAM>(entries.data()));
+  }
 }

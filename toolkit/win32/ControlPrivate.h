@@ -38,7 +38,7 @@ class TControlPrivate {
   static AnsiString Text(const TControl& control);
   // Sends the notification of a child window (WM_COMMAND's code) to its control; true when
   // `child` is one of ours.
-  static bool Command(HWND child, int code);
+  static bool Command(HWND child, int code, int id = 0);
   // Answers what a window's child asks of its parent: its notifications (WM_COMMAND) go to
   // its control, and its colours (WM_CTLCOLOR*) are its control's. True when answered.
   static bool AnswerChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -79,6 +79,14 @@ class TControlPrivate {
   std::function<AnsiString()> FHintText;
   std::string FHintShown;  // the text handed to the tool tip, kept while it shows
   long long FHintPlace = -1;
+  // What a window's commands that name one of its items (a tool bar's buttons) do, by the
+  // item's id; and the id of the control as such an item.
+  std::function<void(int id)> FOnItemCommand;
+  int FItemId = 0;
+  // Whether a tool button is down, kept while the bar gives it anew.
+  bool FChecked = false;
+  // What follows a change of the control's state (enabled) for a control without a window.
+  std::function<void()> FOnStateChanged;
   // What follows the making of the window (a combo box takes the items it holds so far).
   std::function<void()> FOnCreated;
 };
@@ -113,8 +121,14 @@ HICON IconOfPicture(const DibPicture& picture);
 const DibPicture& PixelsOf(const TPictureData& data);
 
 class TImageList;
+class TToolBar;
+class TToolButton;
 // The icon of a list's picture, kept by the list; none for an index it has no picture at.
 HICON IconOf(const TImageList& list, int index);
+// The common controls' image list of the list's pictures, kept by the list.
+HIMAGELIST ImageListOf(const TImageList& list);
+// The bar's button of a command id, or none.
+TToolButton* ButtonOfCommand(TToolBar& bar, int id);
 
 // A paint in progress on a control's window, which its canvas draws on. A font is selected
 // into the context only when it is not already (a grid's cells ask for theirs hundreds of

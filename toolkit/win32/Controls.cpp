@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/ComCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Labels.h"
 #include "toolkit/private/Backend.h"
@@ -114,8 +115,22 @@ HBRUSH TControlPrivate::BrushOf(TControl& control) {
 bool TControlPrivate::AnswerChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_COMMAND:
-      return lParam != 0 && Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+      return lParam != 0 && Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam), LOWORD(wParam));
     case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      // A tool bar asks for the hint of its button.
+      if (header->code == TBN_GETINFOTIPA) {
+        auto* tip = reinterpret_cast<NMTBGETINFOTIPA*>(lParam);
+        auto* bar = dynamic_cast<TToolBar*>(ControlOf(header->hwndFrom));
+        TToolButton* button = bar != nullptr ? ButtonOfCommand(*bar, tip->iItem) : nullptr;
+        if (button == nullptr || tip->pszText == nullptr || tip->cchTextMax <= 0) return false;
+        const AnsiString hint = button->ShowHint() ? button->Hint() : AnsiString();
+        const size_t length = std::min(hint.size(), static_cast<size_t>(tip->cchTextMax - 1));
+        hint.copy(tip->pszText, length);
+        tip->pszText[length] = '\0';
+        result = 0;
+        return true;
+      }
       auto* info = reinterpret_cast<NMTTDISPINFOA*>(lParam);
       if (info->hdr.code != TTN_GETDISPINFOA || (info->uFlags & TTF_IDISHWND) == 0) return false;
       TControl* control = ControlOf(reinterpret_cast<HWND>(info->hdr.idFrom));
@@ -185,11 +200,14 @@ AnsiString TControlPrivate::Text(const TControl& control) {
   return text;
 }
 
-bool TControlPrivate::Command(HWND child, int code) {
+bool TControlPrivate::Command(HWND child, int code, int id) {
   TControl* control = ControlOf(child);
   if (control == nullptr) return false;
-  if (control->d->FOnCommand) {
-    Application->HandleErrors([&] { control->d->FOnCommand(code); });
+  TControlPrivate& d = *control->d;
+  if (d.FOnItemCommand) {
+    Application->HandleErrors([&] { d.FOnItemCommand(id); });
+  } else if (d.FOnCommand) {
+    Application->HandleErrors([&] { d.FOnCommand(code); });
   }
   return true;
 }
@@ -359,6 +377,7 @@ void TControl::SetEnabled(bool enabled) {
   if (enabled == FEnabled) return;
   FEnabled = enabled;
   if (d->FWindow != nullptr) EnableWindow(d->FWindow, enabled);
+  if (d->FOnStateChanged) d->FOnStateChanged();
 }
 
 void TControl::SetAccessibleName(const AnsiString&) {}

@@ -20,6 +20,7 @@ class TImageListPrivate {
     for (HICON icon : icons) {
       if (icon != nullptr) DestroyIcon(icon);
     }
+    if (list != nullptr) ImageList_Destroy(list);
   }
   TImageListPrivate(const TImageListPrivate&) = delete;
   TImageListPrivate& operator=(const TImageListPrivate&) = delete;
@@ -27,7 +28,9 @@ class TImageListPrivate {
   static TImageListPrivate& Of(const TImageList& list) { return *list.d; }
 
   std::vector<DibPicture> pictures;
-  std::vector<HICON> icons;  // by index, made on first use
+  std::vector<HICON> icons;   // by index, made on first use
+  HIMAGELIST list = nullptr;  // of every picture, made on first use
+  int listed = 0;             // the pictures the list has
 };
 
 TImageList::TImageList(TComponent* AOwner)
@@ -55,4 +58,18 @@ HICON IconOf(const TImageList& list, int index) {
   HICON& icon = d.icons[static_cast<size_t>(index)];
   if (icon == nullptr) icon = IconOfPicture(d.pictures[static_cast<size_t>(index)]);
   return icon;
+}
+
+HIMAGELIST ImageListOf(const TImageList& images) {
+  TImageListPrivate& d = TImageListPrivate::Of(images);
+  if (d.list == nullptr) {
+    d.list = ImageList_Create(images.Width(), images.Height(), ILC_COLOR32 | ILC_MASK,
+                              static_cast<int>(d.pictures.size()), 4);
+  }
+  if (d.list == nullptr) return nullptr;
+  // Pictures added since the list was made join it, in their order.
+  for (; d.listed < images.Count(); ++d.listed) {
+    ImageList_AddIcon(d.list, IconOf(images, d.listed));
+  }
+  return d.list;
 }
