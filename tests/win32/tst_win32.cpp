@@ -802,3 +802,15 @@ TEST_CASE("glyphane.exe --version reads its version resource") {
   // Text written on Windows ends its lines with CR LF.
   CHECK(program.Output() == "Glyphane 1.0 (Build 1.0.0.0)\r\n");
 }
+
+TEST_CASE_FIXTURE(TMainFormFixture, "the web link shows the hand cursor, other labels the arrow") {
+  const auto cursorOver = [](TControl& control) {
+    HWND window = TControlPrivate::WindowOf(control);
+    REQUIRE(window != nullptr);
+    SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  CHECK(cursorOver(*AboutForm->URLLink1) == LoadCursorA(nullptr, IDC_HAND));
+  CHECK(cursorOver(*AboutForm->Label4) == LoadCursorA(nullptr, IDC_ARROW));
+}

@@ -5,7 +5,9 @@
 // a transparent label takes its parent's colour. A control with a hint to show has it shown by
 // its form's tool tip, which asks for the text each time it shows.
 //
-// Not yet built: cursors, accessible names, mouse enter and leave.
+// A control with a cursor of its own shows it over its window.
+//
+// Not yet built: accessible names, mouse enter and leave.
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +23,20 @@
 
 namespace {
 
+// The system cursor of a cursor of ours other than crDefault.
+const char* CursorName(TCursor cursor) {
+  switch (cursor) {
+    case crHandPoint:
+      return IDC_HAND;
+    case crIBeam:
+      return IDC_IBEAM;
+    case crArrow:
+    case crDefault:
+      break;
+  }
+  return IDC_ARROW;
+}
+
 // Child windows of ours pass their children's notifications to the controls.
 LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                            DWORD_PTR) {
@@ -29,6 +45,11 @@ LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     bool taken = false;
     if (own) Application->HandleErrors([&] { taken = own(message, wParam, lParam); });
     if (taken) return 0;
+    // The control's own cursor over its client area.
+    if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT && control->Cursor() != crDefault) {
+      SetCursor(LoadCursorA(nullptr, CursorName(control->Cursor())));
+      return TRUE;
+    }
   }
   LRESULT result = 0;
   if (TControlPrivate::AnswerChild(message, wParam, lParam, result)) return result;
