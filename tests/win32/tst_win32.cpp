@@ -814,3 +814,18 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the web link shows the hand cursor, other l
   CHECK(cursorOver(*AboutForm->URLLink1) == LoadCursorA(nullptr, IDC_HAND));
   CHECK(cursorOver(*AboutForm->Label4) == LoadCursorA(nullptr, IDC_ARROW));
 }
+
+TEST_CASE_FIXTURE(TMainFormFixture, "the web link is underlined while the pointer is over it") {
+  TLabel* link = AboutForm->URLLink1;
+  HWND window = TControlPrivate::WindowOf(*link);
+  REQUIRE(window != nullptr);
+  REQUIRE_FALSE(link->Font()->Style().Contains(fsUnderline));
+  SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+  CHECK(link->Font()->Style().Contains(fsUnderline));
+  SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(3, 2));
+  CHECK(link->Font()->Style().Contains(fsUnderline));
+  SendMessageA(window, WM_MOUSELEAVE, 0, 0);
+  CHECK_FALSE(link->Font()->Style().Contains(fsUnderline));
+  CHECK(link->Font()->Color() == clBlue);
+  CHECK(errors.empty());
+}

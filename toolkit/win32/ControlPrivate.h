@@ -83,6 +83,8 @@ class TControlPrivate {
   // item's id; and the id of the control as such an item.
   std::function<void(int id)> FOnItemCommand;
   int FItemId = 0;
+  // Whether the pointer is over the window, as the control was last told.
+  bool FMouseInside = false;
   // Whether a tool button is down, kept while the bar gives it anew.
   bool FChecked = false;
   // What follows a change of the control's state (enabled) for a control without a window.

@@ -7,7 +7,9 @@
 //
 // A control with a cursor of its own shows it over its window.
 //
-// Not yet built: accessible names, mouse enter and leave.
+// The controls hear the pointer enter and leave their window.
+//
+// Not yet built: accessible names.
 
 #include <algorithm>
 #include <cstring>
@@ -45,6 +47,16 @@ LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     bool taken = false;
     if (own) Application->HandleErrors([&] { taken = own(message, wParam, lParam); });
     if (taken) return 0;
+    // The pointer's entry and leave: the window asks to be told when it leaves.
+    TControlPrivate& d = TControlPrivate::Of(*control);
+    if (message == WM_MOUSEMOVE && !d.FMouseInside) {
+      TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+      d.FMouseInside = TrackMouseEvent(&track) != 0;
+      Application->HandleErrors([control] { control->CMMouseEnter(); });
+    } else if (message == WM_MOUSELEAVE && d.FMouseInside) {
+      d.FMouseInside = false;
+      Application->HandleErrors([control] { control->CMMouseLeave(); });
+    }
     // The control's own cursor over its client area.
     if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT && control->Cursor() != crDefault) {
       SetCursor(LoadCursorA(nullptr, CursorName(control->Cursor())));
