@@ -540,7 +540,9 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the family and size lists come from GDI") {
 void PressKey(WPARAM key) {
   PostMessageA(GetFocus(), WM_KEYDOWN, key, 0);
   PostMessageA(GetFocus(), WM_KEYUP, key, 0xC0000000);
-  DispatchWaitingMessages();
+  // As the message loops take them, until none waits.
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
 }
 
 // The control that has the focus, by name.

@@ -95,12 +95,8 @@ TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
   };
   // A button's click comes as a command of the bar, named by the button's id.
   d.FOnItemCommand = [this](int id) {
-    for (int i = 0; i < ControlCount(); ++i) {
-      auto* button = dynamic_cast<TToolButton*>(Controls(i));
-      if (button != nullptr && CommandOf(*button) == id) {
-        TControlPrivate::Of(*button).FOnCommand(BN_CLICKED);
-        return;
-      }
+    if (TToolButton* button = ButtonOfCommand(*this, id)) {
+      TControlPrivate::Of(*button).FOnCommand(BN_CLICKED);
     }
   };
   TControlPrivate::DefineWindow(*this, TOOLBARCLASSNAMEA,
@@ -119,7 +115,8 @@ TToolButton* ButtonOfCommand(TToolBar& bar, int id) {
 
 void ToolBarArranged(TToolBar& bar) {
   HWND window = bar.Handle();
-  if (window == nullptr) return;
+  // A bar being read is arranged once, when it is loaded.
+  if (window == nullptr || bar.Loading()) return;
   std::vector<TControl*> items;
   for (int i = 0; i < bar.ControlCount(); ++i) {
     TControl* item = bar.Controls(i);

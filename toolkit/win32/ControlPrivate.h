@@ -71,6 +71,8 @@ class TControlPrivate {
   // What the control does with a message to its own window before the window does; true
   // when it took the message.
   std::function<bool(UINT message, WPARAM wParam, LPARAM lParam)> FOnMessage;
+  // A window of our own that draws its text in the control's font, needing no WM_SETFONT.
+  bool FDrawsItself = false;
   // A window of the system's Unicode messages (its typed characters arrive as UTF-16).
   bool FUnicodeWindow = false;
   // What the window's WM_COMMAND notifications (BN_CLICKED, EN_CHANGE...) do.
@@ -101,8 +103,6 @@ inline constexpr char ToolTipProperty[] = "GlyphaneToolTip";
 // Sends a message taken from the queue where it goes, as the message loops do: the keys that
 // forms take first (Tab, Enter, Escape) to the form, the others translated to their windows.
 void Dispatch(const MSG& message);
-// Dispatches the messages waiting in the thread's queue, and returns.
-void DispatchWaitingMessages();
 
 // A GDI font of the font's face, height, styles, character set and pitch; the caller deletes it.
 HFONT CreateFontOf(TFont& font);
@@ -113,14 +113,13 @@ HFONT SharedFontOf(TFont& font);
 struct DibPicture;
 struct TPictureData;
 
-// Draws `picture` with its top left at (x, y) over `backdrop`: its alpha mixes it with the
-// backdrop, and a transparent one leaves out the colour of its bottom-left pixel.
-void DrawPicture(HDC dc, const DibPicture& picture, int x, int y, COLORREF backdrop,
+// Draws a picture read from the program's resources with its top left at (x, y) over
+// `backdrop`: its alpha mixes it with the backdrop, and a transparent one leaves out the colour
+// of its bottom-left pixel.
+void DrawPicture(HDC dc, const TPictureData& picture, int x, int y, COLORREF backdrop,
                  bool transparent);
 // An icon of the picture, its alpha for its transparency; the caller destroys it.
 HICON IconOfPicture(const DibPicture& picture);
-// The pixels of a picture read from the program's resources (none for an icon).
-const DibPicture& PixelsOf(const TPictureData& data);
 
 class TImageList;
 class TToolBar;
@@ -160,6 +159,33 @@ class TCanvasPainter {
   HGDIOBJ FOriginal = nullptr;
 };
 
+// A context with the font selected, for measuring text: the paint's own while the canvas is
+// painting, otherwise the screen's.
+class TMeasuringContext {
+ public:
+  TMeasuringContext(TFont& font, TCanvasPainter* painter) : FPainter(painter) {
+    if (FPainter != nullptr) {
+      FPainter->UseFont(font);
+      return;
+    }
+    FScreenDc = GetDC(nullptr);
+    FOld = SelectObject(FScreenDc, SharedFontOf(font));
+  }
+  ~TMeasuringContext() {
+    if (FScreenDc == nullptr) return;
+    SelectObject(FScreenDc, FOld);
+    ReleaseDC(nullptr, FScreenDc);
+  }
+  TMeasuringContext(const TMeasuringContext&) = delete;
+  TMeasuringContext& operator=(const TMeasuringContext&) = delete;
+  HDC Dc() const { return FPainter != nullptr ? FPainter->dc : FScreenDc; }
+
+ private:
+  TCanvasPainter* FPainter;
+  HDC FScreenDc = nullptr;
+  HGDIOBJ FOld = nullptr;
+};
+
 // Answers a window's WM_PAINT: `paint(painter, dirty)` draws, its errors handled; the paint
 // ends once the painter has given the context its own font back.
 template <class Paint>
@@ -185,9 +211,13 @@ class TPaintedWidget {
     return name.c_str();
   }
 
-  static void Register() {
+  // Gives `control` a window of this class; it draws in the control's font itself, so the
+  // window is given no GDI font of its own.
+  static void DefineWindowOf(Control& control) {
     static const bool registered = RegisterOwnWindowClass(ClassName(), Proc, 0, COLOR_BTNFACE);
     (void)registered;
+    TControlPrivate::Of(control).FDrawsItself = true;
+    TControlPrivate::DefineWindow(control, ClassName(), 0);
   }
 
  private:
@@ -226,4 +256,8 @@ class TBackdrop {
   static void Paint(HDC dc, TControl& control);
   // The image's icon or picture with its top left at (x, y).
   static void Draw(HDC dc, TImage& image, int x, int y);
+
+ private:
+  // What the control stands on: its parent, or itself when it has none.
+  static TControl& Under(TControl& control);
 };

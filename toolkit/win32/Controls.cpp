@@ -43,12 +43,12 @@ const char* CursorName(TCursor cursor) {
 LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                            DWORD_PTR) {
   if (TControl* control = TControlPrivate::ControlOf(window)) {
-    const auto& own = TControlPrivate::Of(*control).FOnMessage;
+    TControlPrivate& d = TControlPrivate::Of(*control);
     bool taken = false;
-    if (own) Application->HandleErrors([&] { taken = own(message, wParam, lParam); });
+    if (d.FOnMessage)
+      Application->HandleErrors([&] { taken = d.FOnMessage(message, wParam, lParam); });
     if (taken) return 0;
     // The pointer's entry and leave: the window asks to be told when it leaves.
-    TControlPrivate& d = TControlPrivate::Of(*control);
     if (message == WM_MOUSEMOVE && !d.FMouseInside) {
       TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
       d.FMouseInside = TrackMouseEvent(&track) != 0;
@@ -75,10 +75,6 @@ TControl* OwnerControlOf(HWND child) {
   }
   return nullptr;
 }
-
-}  // namespace
-
-namespace {
 
 LOGFONTA LogFontOf(TFont& font) {
   const TFontStyles style = font.Style();
@@ -433,7 +429,7 @@ void TControl::Repaint() {
 
 void TControl::ShowFont() {
   FWidgetFontPending = false;
-  if (d->FWindow == nullptr) return;
+  if (d->FWindow == nullptr || d->FDrawsItself) return;
   HFONT font = CreateFontOf(FFont);
   SendMessageA(d->FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   if (d->FFont != nullptr) DeleteObject(d->FFont);

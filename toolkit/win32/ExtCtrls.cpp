@@ -26,8 +26,7 @@ void TPanel::SetCaption(const AnsiString& caption) {
 }
 
 TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
-  TPaintedWidget<TImage>::Register();
-  TControlPrivate::DefineWindow(*this, TPaintedWidget<TImage>::ClassName(), 0);
+  TPaintedWidget<TImage>::DefineWindowOf(*this);
   FPicture.SetOnChange([this] { PictureChanged(); });
   SetWidth(105);
   SetHeight(105);
@@ -39,11 +38,13 @@ void TImage::Paint(TCanvasPainter& painter) {
   TBackdrop::Draw(painter.dc, *this, 0, 0);
 }
 
+TControl& TBackdrop::Under(TControl& control) {
+  return control.Parent() != nullptr ? static_cast<TControl&>(*control.Parent()) : control;
+}
+
 void TBackdrop::Fill(HDC dc, TControl& control) {
-  TControl& under =
-      control.Parent() != nullptr ? static_cast<TControl&>(*control.Parent()) : control;
   const RECT all{0, 0, control.Width(), control.Height()};
-  FillRect(dc, &all, TControlPrivate::BrushOf(under));
+  FillRect(dc, &all, TControlPrivate::BrushOf(Under(control)));
 }
 
 void TBackdrop::Draw(HDC dc, TImage& image, int x, int y) {
@@ -52,9 +53,8 @@ void TBackdrop::Draw(HDC dc, TImage& image, int x, int y) {
       DrawIconEx(dc, x, y, icon->Handle(), 0, 0, 0, nullptr, DI_NORMAL);
     return;
   }
-  TControl& under = image.Parent() != nullptr ? static_cast<TControl&>(*image.Parent()) : image;
-  DrawPicture(dc, PixelsOf(image.FPicture.Data()), x, y,
-              static_cast<COLORREF>(ColorToRGB(under.Color())), image.FTransparent);
+  DrawPicture(dc, image.FPicture.Data(), x, y,
+              static_cast<COLORREF>(ColorToRGB(Under(image).Color())), image.FTransparent);
 }
 
 void TBackdrop::Paint(HDC dc, TControl& control) {

@@ -178,17 +178,6 @@ void Dispatch(const MSG& message) {
   DispatchMessageA(&message);
 }
 
-void DispatchWaitingMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return;
-    }
-    Dispatch(message);
-  }
-}
-
 // ---- TForm ----
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {

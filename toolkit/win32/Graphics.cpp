@@ -7,6 +7,7 @@
 
 #include "toolkit/Graphics.h"
 
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -18,38 +19,12 @@
 
 struct TPictureData {
   DibPicture pixels;
+  // The pixels as last drawn, mixed with what they stood on; made again only when that or
+  // the transparency changes (a transparent label over the picture draws it too).
+  mutable std::vector<std::uint32_t> shown;
+  mutable COLORREF shownOver = 0;
+  mutable bool shownTransparent = false;
 };
-
-namespace {
-
-// A context with the font selected, for measuring text: the paint's own while the canvas is
-// painting, otherwise the screen's.
-class TMeasuringContext {
- public:
-  TMeasuringContext(TFont& font, TCanvasPainter* painter) : FPainter(painter) {
-    if (FPainter != nullptr) {
-      FPainter->UseFont(font);
-      return;
-    }
-    FScreenDc = GetDC(nullptr);
-    FOld = SelectObject(FScreenDc, SharedFontOf(font));
-  }
-  ~TMeasuringContext() {
-    if (FScreenDc == nullptr) return;
-    SelectObject(FScreenDc, FOld);
-    ReleaseDC(nullptr, FScreenDc);
-  }
-  TMeasuringContext(const TMeasuringContext&) = delete;
-  TMeasuringContext& operator=(const TMeasuringContext&) = delete;
-  HDC Dc() const { return FPainter != nullptr ? FPainter->dc : FScreenDc; }
-
- private:
-  TCanvasPainter* FPainter;
-  HDC FScreenDc = nullptr;
-  HGDIOBJ FOld = nullptr;
-};
-
-}  // namespace
 
 TColor ColorToRGB(TColor color) {
   if (!IsSystemColor(color)) return color;
@@ -142,6 +117,7 @@ void TPicture::LoadResource(const AnsiString& resourcePath) {
   if (picture.Empty()) picture = ReadIconFile(data, 32);
   if (picture.Empty()) throw EReadError("no picture '" + resourcePath + "'");
   FIcon.reset();
+  *FData = {};
   FData->pixels = std::move(picture);
   Changed();
 }
@@ -174,31 +150,37 @@ BITMAPINFO TopDownInfo(int width, int height) {
 
 }  // namespace
 
-void DrawPicture(HDC dc, const DibPicture& picture, int x, int y, COLORREF backdrop,
+void DrawPicture(HDC dc, const TPictureData& data, int x, int y, COLORREF backdrop,
                  bool transparent) {
+  const DibPicture& picture = data.pixels;
   if (picture.Empty()) return;
-  // Transparent pictures leave out the colour of their bottom-left pixel, as icons on
-  // tool bars and dialogs do.
-  const std::uint32_t key =
-      picture.pixels[static_cast<size_t>(picture.height - 1) * static_cast<size_t>(picture.width)] |
-      0xFF000000;
-  const std::uint32_t under =
-      GetRValue(backdrop) << 16 | GetGValue(backdrop) << 8 | GetBValue(backdrop);
-  std::vector<std::uint32_t> shown(picture.pixels.size());
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const std::uint32_t pixel = picture.pixels[i];
-    const std::uint32_t alpha = transparent && (pixel | 0xFF000000) == key ? 0 : pixel >> 24;
-    std::uint32_t mixed = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-      const std::uint32_t over = pixel >> shift & 0xFF;
-      const std::uint32_t base = under >> shift & 0xFF;
-      mixed |= ((over * alpha + base * (255 - alpha)) / 255) << shift;
+  if (data.shown.empty() || data.shownOver != backdrop || data.shownTransparent != transparent) {
+    // Transparent pictures leave out the colour of their bottom-left pixel, as icons on
+    // tool bars and dialogs do.
+    const std::uint32_t key =
+        picture
+            .pixels[static_cast<size_t>(picture.height - 1) * static_cast<size_t>(picture.width)] |
+        0xFF000000;
+    const std::uint32_t under =
+        GetRValue(backdrop) << 16 | GetGValue(backdrop) << 8 | GetBValue(backdrop);
+    data.shown.resize(picture.pixels.size());
+    for (size_t i = 0; i < data.shown.size(); ++i) {
+      const std::uint32_t pixel = picture.pixels[i];
+      const std::uint32_t alpha = transparent && (pixel | 0xFF000000) == key ? 0 : pixel >> 24;
+      std::uint32_t mixed = 0;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t over = pixel >> shift & 0xFF;
+        const std::uint32_t base = under >> shift & 0xFF;
+        mixed |= ((over * alpha + base * (255 - alpha)) / 255) << shift;
+      }
+      data.shown[i] = mixed;
     }
-    shown[i] = mixed;
+    data.shownOver = backdrop;
+    data.shownTransparent = transparent;
   }
   const BITMAPINFO info = TopDownInfo(picture.width, picture.height);
   SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height),
-                    0, 0, 0, static_cast<UINT>(picture.height), shown.data(), &info,
+                    0, 0, 0, static_cast<UINT>(picture.height), data.shown.data(), &info,
                     DIB_RGB_COLORS);
 }
 
@@ -220,5 +202,3 @@ HICON IconOfPicture(const DibPicture& picture) {
   DeleteObject(colour);
   return made;
 }
-
-const DibPicture& PixelsOf(const TPictureData& data) { return data.pixels; }

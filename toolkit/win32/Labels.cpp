@@ -21,14 +21,11 @@ UINT TextFlags(TAlignment alignment, bool wordWrap) {
 
 // The caption's size in the font; a line's height for an empty caption.
 SIZE MeasuredCaption(TFont& font, const AnsiString& caption, bool wordWrap, int width) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, SharedFontOf(font));
+  const TMeasuringContext context(font, nullptr);
   const AnsiString text = caption.empty() ? AnsiString(" ") : caption;
   RECT area{0, 0, wordWrap ? std::max(1, width) : 0, 0};
-  DrawTextA(dc, text.data(), static_cast<int>(text.size()), &area,
+  DrawTextA(context.Dc(), text.data(), static_cast<int>(text.size()), &area,
             TextFlags(taLeftJustify, wordWrap) | DT_CALCRECT);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
   return SIZE{area.right - area.left, area.bottom - area.top};
 }
 
@@ -36,8 +33,7 @@ SIZE MeasuredCaption(TFont& font, const AnsiString& caption, bool wordWrap, int 
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
   SetBounds(0, 0, 65, 17);
-  TPaintedWidget<TLabel>::Register();
-  TControlPrivate::DefineWindow(*this, TPaintedWidget<TLabel>::ClassName(), 0);
+  TPaintedWidget<TLabel>::DefineWindowOf(*this);
   AdjustBounds();
 }
 

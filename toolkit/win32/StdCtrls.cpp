@@ -98,11 +98,10 @@ constexpr int DroppedEntries = 10;
 
 // Puts the list's selection on the entry that equals the typed text without regard to case,
 // or on none, leaving the text as typed: Down and Up then step from it.
-void SelectMatchingEntry(HWND box) {
+void SelectMatchingEntry(HWND box, const AnsiString& text) {
   COMBOBOXINFO parts{};
   parts.cbSize = sizeof parts;
   if (box == nullptr || !GetComboBoxInfo(box, &parts) || parts.hwndList == nullptr) return;
-  const AnsiString text = TControlPrivate::Text(*TControlPrivate::ControlOf(box));
   const LRESULT found = SendMessageA(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                      reinterpret_cast<LPARAM>(text.c_str()));
   SendMessageA(parts.hwndList, LB_SETCURSEL, found >= 0 ? static_cast<WPARAM>(found) : -1, 0);
@@ -170,9 +169,9 @@ TComboBox::TComboBox(TComponent* AOwner)
   TControlPrivate& d = TControlPrivate::Of(*this);
   d.FOnCommand = [this](int code) {
     HWND window = TControlPrivate::WindowOf(*this);
-    if (code == CBN_EDITCHANGE) SelectMatchingEntry(window);
-    // The system tells of a new selection before its box shows the entry's text.
-    if (code == CBN_SELCHANGE) ShowSelectedEntry(window);
+    if (code == CBN_EDITCHANGE) SelectMatchingEntry(window, Text());
+    // The system tells of a new selection before its text box shows the entry's text.
+    if (code == CBN_SELCHANGE && FStyle == csDropDown) ShowSelectedEntry(window);
     if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE) UserChanged();
   };
   d.FOnCreated = [this] {
