@@ -333,6 +333,11 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the about box shows what Windows's version 
   CHECK(Contains(AboutSeen.texts, DateTimeToStr(FileDateOf(program)) + " (" +
                                       FormatByteSize(FileSizeOf(program)) + ")"));
   CHECK(FileSizeOf(program) > 0);
+  // In the user's own format: the test program's size has decimals, with the locale's mark.
+  char decimal[8] = {};
+  REQUIRE(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal, sizeof decimal) > 0);
+  CAPTURE(decimal);
+  CHECK(FormatByteSize(FileSizeOf(program)).find(decimal) != AnsiString::npos);
 
   // The banner is drawn, and the transparent labels over it show it through.
   const std::string banner = ProgramResource("resources/images/banner.bmp").value_or("");
