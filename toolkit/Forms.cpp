@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 #include <QWindow>
 
@@ -291,7 +292,25 @@ TApplication::~TApplication() {
   AbandonComponents();
 }
 
+namespace {
+
+// The program keeps no settings, yet Qt's colour dialog reads its custom colours from the
+// QtProject.conf that every Qt program of the user shares, and writes them back there when a
+// dialog closes. Qt's settings are sent to a folder that cannot exist (below a device), so
+// that nothing of the user's is read or overwritten; the colour dialog object keeps its own
+// custom colours for the session.
+void KeepQtOutOfTheUsersSettings() {
+  const QString nowhere = QStringLiteral("/dev/null");
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, nowhere);
+    QSettings::setPath(format, QSettings::SystemScope, nowhere);
+  }
+}
+
+}  // namespace
+
 void TApplication::Initialize() {
+  KeepQtOutOfTheUsersSettings();
   if (QCoreApplication::instance() == nullptr) {
     // The fonts are read while Qt connects to the desktop.
     StartReadingFonts();

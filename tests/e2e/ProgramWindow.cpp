@@ -76,6 +76,11 @@ bool TProgramWindow::Start(const QString& program, const QString& display, const
   return true;
 }
 
+bool TProgramWindow::EndsCleanly() {
+  return FProcess.waitForFinished(StepTimeoutMs) && FProcess.exitStatus() == QProcess::NormalExit &&
+         FProcess.exitCode() == 0;
+}
+
 QString TProgramWindow::WhyNoWindow(const QString& title) const {
   QString hidden;
   QString why = RunXdotool({QStringLiteral("search"), QStringLiteral("--name"),
@@ -104,10 +109,22 @@ QString TProgramWindow::WhyNoWindow(const QString& title) const {
   return why;
 }
 
+namespace {
+
+QStringList ShownWindowSearch(const QString& title) {
+  return {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+          QLatin1Char('^') + title + QLatin1Char('$')};
+}
+
+}  // namespace
+
+bool TProgramWindow::ShowsWindow(const QString& title) const {
+  QString found;
+  return RunXdotool(ShownWindowSearch(title), &found) && !found.trimmed().isEmpty();
+}
+
 QString TProgramWindow::WaitForWindow(const QString& title) const {
-  const QStringList search = {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                              QStringLiteral("--name"),
-                              QLatin1Char('^') + title + QLatin1Char('$')};
+  const QStringList search = ShownWindowSearch(title);
   QString window;
   // Whether it came shows in the id, which stays empty otherwise.
   (void)QTest::qWaitFor(

@@ -27,6 +27,9 @@ class TProgramWindow {
              const QMap<QString, QString>& environment = {});
 
   bool Running() const { return FProcess.state() == QProcess::Running; }
+  // Waits a few seconds for the program to end of itself; true when it did, with exit status
+  // 0.
+  bool EndsCleanly();
   const QString& Failure() const { return FFailure; }
 
   // The window's client area on the screen, inside the frame that a window manager adds.
@@ -36,6 +39,8 @@ class TProgramWindow {
   // A shown window of the display titled exactly `title`, once it comes within a few
   // seconds: its X window id, or empty.
   QString WaitForWindow(const QString& title) const;
+  // Whether a shown window of the display is titled exactly `title` now.
+  bool ShowsWindow(const QString& title) const;
   // The client area of that window on the screen.
   QRect GeometryOf(const QString& window) const;
   // The text of an X property of the window as xprop prints it after "=", without quotes

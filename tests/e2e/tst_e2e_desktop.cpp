@@ -3,8 +3,14 @@
 // about box of a copy installed in a folder with accented letters, in a French session,
 // read as a screen reader reads it. Each test starts the program afresh.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +35,40 @@ constexpr int StepTimeoutMs = 15000;
 constexpr int AboutButtonLeft = 488;  // in the one-row tool bar; buttons are 23 × 22
 // The icon's box on the about form, in its client area.
 const QRect IconBox(16, 16, 32, 32);
+
+// Times of a fixture's files long past, the access before the change, so that a later read
+// shows in the access time on a file system that records it (ext4's relatime among them).
+const timespec FixtureTimes[2] = {{1577880000, 0}, {1609502400, 0}};  // 2020-01-01, 2021-01-01
+
+// Each entry below a folder, the folder included, with its kind, size and times (access times
+// of files only: a folder's is changed by listing it), one line each; so that two of them
+// differ where anything was read, written, made or removed.
+QStringList EntriesWithTimes(const QString& folder) {
+  QStringList entries{folder};
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) entries << it.next();
+  QStringList lines;
+  for (const QString& path : entries) {
+    struct stat status {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0) continue;
+    const bool file = !S_ISDIR(status.st_mode);
+    lines << QStringLiteral("%1 mode %2 size %3 access %4 change %5.%6 status %7.%8")
+                 .arg(QDir(folder).relativeFilePath(path))
+                 .arg(status.st_mode, 0, 8)
+                 .arg(status.st_size)
+                 .arg(file ? QStringLiteral("%1.%2")
+                                 .arg(status.st_atim.tv_sec)
+                                 .arg(status.st_atim.tv_nsec)
+                           : QStringLiteral("-"))
+                 .arg(status.st_mtim.tv_sec)
+                 .arg(status.st_mtim.tv_nsec)
+                 .arg(status.st_ctim.tv_sec)
+                 .arg(status.st_ctim.tv_nsec);
+  }
+  lines.sort();
+  return lines;
+}
 
 // A window manager on the display, that frames and places windows as a desktop's does.
 class TWindowManager {
@@ -128,6 +168,19 @@ class TDesktopTest : public QObject {
     return FProgram->Focus();
   }
 
+  // The program centres again once the window manager has framed it, which may come late:
+  // true once its frame is in the middle of the screen, where it is then left.
+  bool WaitUntilCentred(QRect* frame) const {
+    return QTest::qWaitFor(
+        [&] {
+          *frame = FProgram->FrameGeometry();
+          const QPointF middle = QRectF(*frame).center();
+          return *frame != FProgram->Geometry() && std::abs(middle.x() - ScreenWidth / 2.0) <= 1 &&
+                 std::abs(middle.y() - ScreenHeight / 2.0) <= 1;
+        },
+        StepTimeoutMs);
+  }
+
   // Clicks the about button; the about window's X id once it shows.
   QString OpenAbout() const {
     const QRect client = FProgram->Geometry();
@@ -145,7 +198,8 @@ class TDesktopTest : public QObject {
   }
 
   void cleanup() {
-    const bool running = FProgram != nullptr && FProgram->Running();
+    // A test that closed the program itself has let it go.
+    const bool running = FProgram == nullptr || FProgram->Running();
     FProgram.reset();
     QVERIFY2(running, "the program ended during the test");
   }
@@ -154,20 +208,12 @@ class TDesktopTest : public QObject {
   void opensCentredByItsFrame() {
     if (!FManaged) QSKIP("no window manager here (Debian package openbox)");
     QVERIFY(Start(QStringLiteral(GLYPHANE_PROGRAM)));
-    // The program centres again once the window manager has framed it, which may come late.
     QRect frame;
-    const auto centred = [&] {
-      frame = FProgram->FrameGeometry();
-      const QPointF middle = QRectF(frame).center();
-      return frame != FProgram->Geometry() && std::abs(middle.x() - ScreenWidth / 2.0) <= 1 &&
-             std::abs(middle.y() - ScreenHeight / 2.0) <= 1;
-    };
-    QVERIFY2(QTest::qWaitFor(centred, StepTimeoutMs),
-             qPrintable(QStringLiteral("frame at %1,%2 %3x%4")
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(frame.width())
-                            .arg(frame.height())));
+    QVERIFY2(WaitUntilCentred(&frame), qPrintable(QStringLiteral("frame at %1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
   }
 
   // The title that the task bar and the window manager show is the form's caption, with
@@ -232,6 +278,98 @@ class TDesktopTest : public QObject {
     }
     QVERIFY2(coloured, "the about box shows no icon");
     QVERIFY(FProgram->Keys({"Return"}));
+  }
+
+  // A session through every control, both colour dialogs confirmed (a custom colour added)
+  // and cancelled, the about box and its link, then closed by the window manager: the home
+  // folder is exactly as it was, the custom colours that every Qt program keeps in it
+  // included.
+  void aSessionLeavesTheHomeFolderAsItWas() {
+    if (!FManaged) QSKIP("no window manager here (Debian package openbox)");
+    const QString home = FFolder.filePath(QStringLiteral("home"));
+    const QMap<QString, QByteArray> files{
+        {QStringLiteral(".config/QtProject.conf"), "[Qt]\ncustomColors\\0=4294901760\n"},
+        {QStringLiteral(".config/glyphane-test/kept.txt"), "kept\n"}};
+    for (auto it = files.begin(); it != files.end(); ++it) {
+      const QString path = home + QLatin1Char('/') + it.key();
+      QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(it.value()) == it.value().size());
+      file.close();
+      QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), FixtureTimes, 0), 0);
+    }
+    // The link goes to an opener of the test's, which notes what it was given.
+    const QString bin = FFolder.filePath(QStringLiteral("bin"));
+    const QString opened = FFolder.filePath(QStringLiteral("opened.txt"));
+    QVERIFY(QDir().mkpath(bin));
+    QFile opener(bin + QStringLiteral("/xdg-open"));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + QFile::encodeName(opened) + "'\n");
+    opener.close();
+    QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner));
+    const QStringList before = EntriesWithTimes(home);
+
+    QVERIFY(Start(QStringLiteral(GLYPHANE_PROGRAM),
+                  {{"HOME", home},
+                   {"PATH", bin + QLatin1Char(':') + qEnvironmentVariable("PATH")},
+                   {"XDG_CONFIG_HOME", ""},
+                   {"XDG_CACHE_HOME", ""},
+                   {"XDG_DATA_HOME", ""},
+                   {"XDG_STATE_HOME", ""}}));
+    QRect frame;
+    QVERIFY(WaitUntilCentred(&frame));
+    const QPoint client = FProgram->Geometry().topLeft();
+    const auto click = [&](int x, int y) { return FProgram->Click(client + QPoint(x, y)); };
+    const auto waitFor = [&](const char* title) {
+      return !FProgram->WaitForWindow(QString::fromLatin1(title)).isEmpty();
+    };
+    // The text colour swatch, then the background colour swatch: cancelled, then confirmed
+    // with a custom colour added (Add to Custom Colors, then Return from the hue box).
+    for (const QPoint swatch : {QPoint(315, 8), QPoint(325, 13)}) {
+      for (const QStringList& keys : {QStringList{"Escape"}, QStringList{"alt+a", "alt+e", "Return"}}) {
+        QVERIFY(click(swatch.x(), swatch.y()));
+        QVERIFY2(waitFor("Select Color"), qPrintable(QStringLiteral("the colour dialog did not open at %1,%2 after %3").arg(swatch.x()).arg(swatch.y()).arg(keys.join(" "))));
+        QVERIFY(FProgram->Keys(keys));
+        QTRY_VERIFY_WITH_TIMEOUT(!FProgram->ShowsWindow("Select Color"), StepTimeoutMs);
+        QTest::qWait(500);  // at a user's pace: the main window takes its activation back
+      }
+    }
+    // Bold, italic and underline; a family and a size; a typed character; a cell and its
+    // hint; both copies.
+    for (const int x : {244, 267, 290}) QVERIFY(click(x, 11));
+    QVERIFY(click(70, 11));
+    QVERIFY(FProgram->Keys({"Down", "Return"}));
+    QVERIFY(click(190, 11));
+    QVERIFY(FProgram->Keys({"ctrl+a", "2", "0", "Return"}));
+    QVERIFY(click(360, 11));
+    QVERIFY(FProgram->Keys({"BackSpace", "B"}));
+    QVERIFY(click(100, 100));
+    QTest::qWait(1200);
+    QVERIFY(click(432, 11));
+    QVERIFY(click(463, 11));
+    // The about box and its link.
+    const QString about = OpenAbout();
+    QVERIFY2(!about.isEmpty(), "the about box did not open");
+    QVERIFY(FProgram->Click(FProgram->GeometryOf(about).topLeft() + QPoint(104, 237)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opened), StepTimeoutMs);
+    QVERIFY(FProgram->Keys({"Return"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!FProgram->ShowsWindow("A Propos"), StepTimeoutMs);
+    // Closed as a user closes it.
+    QVERIFY(FProgram->Focus());
+    QVERIFY(FProgram->Keys({"alt+F4"}));
+    QVERIFY2(FProgram->EndsCleanly(), "the program did not end with status 0 when closed");
+    FProgram.reset();
+
+    QCOMPARE(EntriesWithTimes(home), before);
+    for (auto it = files.begin(); it != files.end(); ++it) {
+      QFile file(home + QLatin1Char('/') + it.key());
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), it.value());
+    }
+    QFile link(opened);
+    QVERIFY(link.open(QIODevice::ReadOnly));
+    QVERIFY2(link.readAll().startsWith("http://"), "the link was not opened");
   }
 };
 
