@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -325,11 +324,8 @@ void TApplication::Initialize() {
   QFont general = QApplication::font();
   general.setFamily(QString::fromStdString(FontconfigSubstitute(general.family().toStdString())));
   QApplication::setFont(general);
-  // The kept pictures of large glyphs (and Qt's own styles' pictures): 16 MB, room for two
-  // colourings of a whole chart at 72 points; larger sizes are drawn afresh once it is full.
-  // Each picture is a block of its own, so that the ones the cache drops give their memory
-  // back.
-  QPixmapCache::setCacheLimit(16 * 1024);
+  // Each kept picture of a large glyph is a block of its own, so that the ones the cache
+  // drops give their memory back.
   KeepLargeBlocksOutOfTheHeap();
 }
 

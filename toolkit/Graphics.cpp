@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPalette>
-#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "platform/CodePage.h"
 #include "toolkit/FormReader.h"
 #include "toolkit/private/QtBridge.h"
+#include "toolkit/private/TextPictures.h"
 
 TColor ColorToRGB(TColor color) { return FromQColor(ToQColor(color)); }
 
@@ -75,20 +75,22 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   }
   // The same picture, drawn once and kept: text, font and colours name it.
   const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-  const QString key = QStringLiteral("glyphane-text|%1|%2|%3|%4|%5")
-                          .arg(font.canvasKey, qtext, QString::number(ink.rgba()),
-                               QString::number(background.rgba()), QString::number(ratio));
-  QPixmap picture;
-  if (!QPixmapCache::find(key, &picture)) {
-    picture = QPixmap(box.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    QPainter picturePainter(&picture);
-    DrawText(picturePainter, QRect(QPoint(0, 0), box.size()), font.Ascent(), qfont, qtext, ink,
-             background);
-    picturePainter.end();
-    QPixmapCache::insert(key, picture);
+  const TTextPictureName name{font.canvasKey, qtext, ink.rgba(), background.rgba(), ratio};
+  TTextPictures& kept = KeptTextPictures();
+  if (const QImage* picture = kept.Find(name)) {
+    painter.drawImage(box.topLeft(), *picture);
+    return;
   }
-  painter.drawPixmap(box.topLeft(), picture);
+  QImage picture(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  QPainter picturePainter(&picture);
+  DrawText(picturePainter, QRect(QPoint(0, 0), box.size()), font.Ascent(), qfont, qtext, ink,
+           background);
+  picturePainter.end();
+  painter.drawImage(box.topLeft(), picture);
+  // The cache keeps a copy, without the paint engine that drawing attached to the picture:
+  // kept with each picture, the engines would cost more than the pixels.
+  kept.Keep(name, picture);
 }
 
 void TCanvas::TextRect(const TRect& clip, int x, int y, const AnsiString& text) {

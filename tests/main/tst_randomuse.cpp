@@ -106,11 +106,9 @@ std::vector<TAction> RandomActions(unsigned seed, int count) {
   std::vector<TAction> actions;
   for (int i = 0; i < count; ++i) {
     TAction action{static_cast<TKind>(kind(random)), any(random), any(random), {}};
-    // The about box and the colour dialog are modal and slow: rarer than the rest.
-    if ((action.kind == TKind::OpenAbout || action.kind == TKind::ChooseColour) &&
-        action.b % 4 != 0) {
-      action.kind = TKind::ClickCell;
-    }
+    // The about box is modal and slow: rarer than the rest. Colour changes are as common as
+    // any, since each colouring of each size makes new pictures of the glyphs.
+    if (action.kind == TKind::OpenAbout && action.b % 4 != 0) action.kind = TKind::ClickCell;
     if (action.kind == TKind::TypeText || action.kind == TKind::PasteText) {
       action.text = RandomText(random);
     }
