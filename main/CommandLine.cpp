@@ -1,6 +1,8 @@
 #include "main/CommandLine.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "about/VersionQuery.h"
@@ -21,6 +23,15 @@ const char* const HelpText =
     "Qt's own options, such as -platform or -style, are taken as well; other arguments are\n"
     "ignored.";
 
+// Answers with `text` on the standard output: status 0, or 1 when it could not be written,
+// which is said on the standard error as the standard tools say it.
+int Answer(const AnsiString& text) {
+  if (WriteLn(text)) return 0;
+  const int error = errno;
+  std::fprintf(stderr, "glyphane: write error: %s\n", std::strerror(error));
+  return 1;
+}
+
 }  // namespace
 
 std::optional<AnsiString> VersionLine(const AnsiString& fileName) {
@@ -34,10 +45,7 @@ std::optional<AnsiString> VersionLine(const AnsiString& fileName) {
 std::optional<int> AnswerCommandLine() {
   for (int i = 1; i <= ParamCount(); ++i) {
     const AnsiString argument = ParamStr(i);
-    if (argument == "--help") {
-      WriteLn(HelpText);
-      return 0;
-    }
+    if (argument == "--help") return Answer(HelpText);
     if (argument == "--version") {
       const AnsiString exeName = Application->ExeName();
       const std::optional<AnsiString> line = VersionLine(exeName);
@@ -45,8 +53,7 @@ std::optional<int> AnswerCommandLine() {
         std::fprintf(stderr, "glyphane: no version information in %s\n", exeName.c_str());
         return 1;
       }
-      WriteLn(*line);
-      return 0;
+      return Answer(*line);
     }
   }
   return std::nullopt;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/CodePage.h"
+#include "platform/Process.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct TRememberedName {
 struct TRemembered {
   std::mutex lock;
   std::deque<TRememberedName> names;
+  std::string program;  // the running program's own name, once handed out
 };
 
 TRemembered& Remembered() {
@@ -55,6 +57,7 @@ std::string FileNameToSystem(std::string_view name) {
   const CodePage& codePage = CodePage::System();
   TRemembered& remembered = Remembered();
   const std::lock_guard lock(remembered.lock);
+  if (!remembered.program.empty() && name == remembered.program) return ExecutableImage();
   const TRememberedName* best = nullptr;
   for (const TRememberedName& entry : remembered.names) {
     if (IsAtOrBelow(name, entry.text) && (best == nullptr || entry.text.size() > best->text.size()))
@@ -62,4 +65,14 @@ std::string FileNameToSystem(std::string_view name) {
   }
   if (best == nullptr) return codePage.ToUtf8(name);
   return best->systemName + codePage.ToUtf8(name.substr(best->text.size()));
+}
+
+std::string ExecutableFileName() {
+  const std::string systemName = ExecutablePath();
+  if (systemName.empty()) return {};
+  std::string text = FileNameFromSystem(systemName);
+  TRemembered& remembered = Remembered();
+  const std::lock_guard lock(remembered.lock);
+  remembered.program = text;
+  return text;
 }

@@ -16,4 +16,11 @@ std::string FileNameFromSystem(std::string_view systemName);
 
 // The file system's spelling of a code-page name: the remembered spelling of the longest
 // name handed out that it equals or lies below, the rest converted character by character.
+// The running program's own name, once handed out by ExecutableFileName, is spelt as the
+// name that reaches its image.
 std::string FileNameToSystem(std::string_view name);
+
+// The code-page text of the running program's own path (ExecutablePath), empty when the
+// system cannot tell. The name reads the program's own file, as Windows keeps it in place,
+// also once the file at that path has been replaced or removed while the program runs.
+std::string ExecutableFileName();

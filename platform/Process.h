@@ -4,8 +4,14 @@
 #include <string>
 
 // The full path of the running program's executable file, as the system names it (bytes
-// of the file system); empty when the system cannot tell.
+// of the file system), however long; also once the file has been replaced or removed while
+// the program runs, as a package upgrade does. Empty when the system cannot tell.
 std::string ExecutablePath();
+
+// A name of the file system under which the running program's own image can be read for as
+// long as it runs, whatever has become of the file at its path: on Linux the system's own
+// link to it; on Windows, which keeps a running program's file in place, its path.
+std::string ExecutableImage();
 
 // Has blocks of 16 kB and more taken from the system on their own and given back as soon as
 // they are freed. A long session makes and drops many pictures of that size (a glyph at 72

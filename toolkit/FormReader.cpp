@@ -79,6 +79,28 @@ const std::vector<TPropertyValue>& TPropertyValue::AsList() const {
 
 namespace {
 
+// How deep lists may nest in a value, and objects in a description: far more than any form
+// needs, and few enough that reading them, and the controls' parent chains after, stay well
+// within the stack.
+constexpr int MaxNesting = 64;
+
+// Counts one level of nesting for as long as it lives.
+class TNestingLevel {
+ public:
+  explicit TNestingLevel(int& depth) : FDepth(++depth) {}
+  ~TNestingLevel() { --FDepth; }
+  TNestingLevel(const TNestingLevel&) = delete;
+  TNestingLevel& operator=(const TNestingLevel&) = delete;
+  bool TooDeep() const { return FDepth > MaxNesting; }
+
+ private:
+  int& FDepth;
+};
+
+std::string TooDeepMessage(const char* what) {
+  return what + std::string(" nested deeper than ") + std::to_string(MaxNesting);
+}
+
 class TParser {
  public:
   TParser(const AnsiString& name, const std::string& text) : FName(name), FText(text) {}
@@ -220,6 +242,8 @@ class TParser {
   }
 
   TPropertyValue List() {
+    const TNestingLevel level(FListDepth);
+    if (level.TooDeep()) Fail(TooDeepMessage("lists"));
     Expect('(');
     std::vector<TPropertyValue> items;
     while (Peek() != ')') {
@@ -234,6 +258,7 @@ class TParser {
   const std::string& FText;
   size_t FPos = 0;
   int FLine = 1;
+  int FListDepth = 0;
 };
 
 // Sets `path` ("Font.Name") on `target`, descending through object-valued properties.
@@ -316,6 +341,8 @@ class TFormReaderRun {
   }
 
   void ReadChild(TComponent* parent, int line) {
+    const TNestingLevel level(FObjectDepth);
+    if (level.TooDeep()) FParser.Fail(TooDeepMessage("objects"), line);
     AnsiString name = FParser.Name();
     FParser.Expect(':');
     const AnsiString className = FParser.Name();
@@ -337,6 +364,7 @@ class TFormReaderRun {
   TComponent* FRoot;
   TPublishedNames& FNames;
   TFormReader& FReader;
+  int FObjectDepth = 0;
 };
 
 void TFormReader::Read(const AnsiString& descriptionName, const std::string& text, TComponent* root,

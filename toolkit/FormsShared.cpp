@@ -5,7 +5,6 @@
 #include "toolkit/Forms.h"
 
 #include "platform/FileNames.h"
-#include "platform/Process.h"
 #include "toolkit/SysUtils.h"
 
 #include "toolkit/PropertyTable.h"
@@ -85,7 +84,7 @@ void TForm::SetModalResult(int result) {
   if (FInModalLoop && result != mrNone) Close();
 }
 
-AnsiString TApplication::ExeName() const { return FileNameFromSystem(ExecutablePath()); }
+AnsiString TApplication::ExeName() const { return ExecutableFileName(); }
 
 AnsiString TApplication::ExceptionText(const AnsiString& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";

@@ -523,8 +523,8 @@ AnsiString ParamStr(int index) {
   return arguments[static_cast<std::size_t>(index)];
 }
 
-void WriteLn(const AnsiString& text) {
+bool WriteLn(const AnsiString& text) {
   const std::string utf8 = CodePage::System().ToUtf8(text) + "\n";
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-  std::fflush(stdout);
+  return std::fwrite(utf8.data(), 1, utf8.size(), stdout) == utf8.size() &&
+         std::fflush(stdout) == 0;
 }

@@ -162,5 +162,7 @@ int ParamCount();
 // Any other index gives "".
 AnsiString ParamStr(int index);
 
-// Writes the text and a line break to the standard output, in UTF-8 as terminals read it.
-void WriteLn(const AnsiString& text);
+// Writes the text and a line break to the standard output, in UTF-8 as terminals read it,
+// and flushes it there: false when it could not all be written (the output closed, or its
+// disk full), errno telling why.
+bool WriteLn(const AnsiString& text);

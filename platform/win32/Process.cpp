@@ -17,5 +17,7 @@ std::string ExecutablePath() {
   return {};
 }
 
+std::string ExecutableImage() { return ExecutablePath(); }
+
 // Windows' heap gives large blocks back by itself.
 void KeepLargeBlocksOutOfTheHeap() {}

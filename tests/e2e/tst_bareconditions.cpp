@@ -1,14 +1,21 @@
 // The built program started where a machine lacks what it needs: without a graphical session
 // it says so in one line that names the display variable and ends with status 1, never with
 // Qt's abort; without any usable font it runs on, and says so once where there is no font at
-// all. --help and --version need no session at all; other arguments are ignored, but for
-// Qt's own options.
+// all. --help and --version need no session at all, also from a folder deeper than a path
+// can name, and say so when their answer cannot be written; other arguments are ignored,
+// but for Qt's own options.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -20,6 +27,49 @@ QProcessEnvironment WithoutDisplay() {
   }
   return environment;
 }
+
+// A copy of the program at the bottom of folders nested deeper than the 4 096 bytes a path may
+// have, made and removed folder by folder, since no path reaches it.
+class TDeepCopy {
+ public:
+  explicit TDeepCopy(const QString& top) {
+    FFolders.push_back(open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY));
+    for (int level = 0; level < 25 && FFolders.back() >= 0; ++level) {
+      if (mkdirat(FFolders.back(), Name, 0700) != 0) return;
+      FFolders.push_back(openat(FFolders.back(), Name, O_RDONLY | O_DIRECTORY));
+    }
+    QFile program(QStringLiteral(GLYPHANE_PROGRAM));
+    const int copy = FFolders.back() < 0
+                         ? -1
+                         : openat(FFolders.back(), "glyphane", O_WRONLY | O_CREAT | O_EXCL, 0700);
+    if (copy < 0 || !program.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = program.readAll();
+    FMade = write(copy, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+    close(copy);
+  }
+  ~TDeepCopy() {
+    unlinkat(FFolders.back(), "glyphane", 0);
+    for (std::size_t level = FFolders.size() - 1; level > 0; --level) {
+      close(FFolders[level]);
+      unlinkat(FFolders[level - 1], Name, AT_REMOVEDIR);
+    }
+    close(FFolders.front());
+  }
+  TDeepCopy(const TDeepCopy&) = delete;
+  TDeepCopy& operator=(const TDeepCopy&) = delete;
+
+  bool Made() const { return FMade; }
+  // Its folder, to start it from as ./glyphane.
+  int Folder() const { return FFolders.back(); }
+
+ private:
+  static constexpr const char* Name =
+      "un-dossier-au-nom-long-de-deux-cents-lettres-un-dossier-au-nom-long-de-deux-cents-"
+      "lettres-un-dossier-au-nom-long-de-deux-cents-lettres-un-dossier-au-nom-long-de-deux-"
+      "cents-lettres-un-dossier-au-nom-long-de-deux";
+  std::vector<int> FFolders;
+  bool FMade = false;
+};
 
 }  // namespace
 
@@ -92,6 +142,54 @@ class TBareConditionsTest : public QObject {
     } else {
       QCOMPARE(output, expected);
     }
+  }
+
+  // Its version resource is read from the running program itself, which the system names by
+  // a path no file function takes (over 4 096 bytes).
+  void answersVersionFromAFolderDeeperThanAPathCanName() {
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    const TDeepCopy copy(top.path());
+    QVERIFY(copy.Made());
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay());
+    const int folder = copy.Folder();
+    program.setChildProcessModifier([folder] { (void)fchdir(folder); });
+    program.start(QStringLiteral("./glyphane"), {"--version"});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray("Glyphane 1.0 (Build 1.0.0.0)\n"));
+  }
+
+  // An answer that cannot be written is an error, said on the standard error, as the standard
+  // tools say it.
+  void saysWhenItsAnswerCannotBeWritten_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("closed");  // the standard output closed, or the full device
+    QTest::addColumn<QString>("why");
+    QTest::newRow("--help to a full disk") << "--help" << false << "No space left on device";
+    QTest::newRow("--version to a full disk") << "--version" << false << "No space left on device";
+    QTest::newRow("--version to a closed output") << "--version" << true << "Bad file descriptor";
+  }
+
+  void saysWhenItsAnswerCannotBeWritten() {
+    QFETCH(QString, argument);
+    QFETCH(bool, closed);
+    QFETCH(QString, why);
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay());
+    if (closed) {
+      program.setChildProcessModifier([] { close(STDOUT_FILENO); });
+    } else {
+      program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    }
+    program.start(QStringLiteral(GLYPHANE_PROGRAM), {argument});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             "glyphane: write error: " + why + "\n");
   }
 
   // Qt's own options reach Qt: with -platform offscreen the program needs no display and

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -231,18 +232,29 @@ class TDesktopTest : public QObject {
   // Installed under accented letters, or under letters that the code page lacks, in a
   // French session: the about box reads its own file, spells its path as the code page can
   // ("?" for what it lacks, as Windows shows such a name) and writes the date and size the
-  // French way.
+  // French way. So it does once the file has been replaced while the program runs (a package
+  // upgrade renames a new file over it) or removed: it reads the running program's own.
   void aboutBoxOfACopyInAFolderOfOtherLettersInFrench_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("shownFolder");
+    QTest::addColumn<QString>("whileRunning");  // what becomes of the file after the start
     QTest::newRow("accented") << "outils-de-caractères"
-                              << "outils-de-caractères";
+                              << "outils-de-caractères"
+                              << "";
     QTest::newRow("letters the code page lacks") << "Ωμέγα"
-                                                 << "?????";
+                                                 << "?????"
+                                                 << "";
+    QTest::newRow("renamed over") << "mise-à-jour"
+                                  << "mise-à-jour"
+                                  << "renamed over";
+    QTest::newRow("removed") << "supprimé"
+                             << "supprimé"
+                             << "removed";
   }
   void aboutBoxOfACopyInAFolderOfOtherLettersInFrench() {
     QFETCH(QString, folder);
     QFETCH(QString, shownFolder);
+    QFETCH(QString, whileRunning);
     TAccessibleTree tree;
     if (!tree.Connect()) QSKIP(qPrintable(tree.Failure()));
     folder = FFolder.filePath(folder);
@@ -252,6 +264,16 @@ class TDesktopTest : public QObject {
     QVERIFY(Start(copy.path, {{"LC_ALL", "fr_FR.UTF-8"},
                               {"LANG", "fr_FR.UTF-8"},
                               {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
+    if (whileRunning == "renamed over") {
+      QFile upgrade(folder + "/glyphane.new");
+      QVERIFY(upgrade.open(QIODevice::WriteOnly) && upgrade.write("a newer program\n") > 0);
+      upgrade.close();
+      QCOMPARE(std::rename(QFile::encodeName(upgrade.fileName()).constData(),
+                           QFile::encodeName(copy.path).constData()),
+               0);
+    } else if (whileRunning == "removed") {
+      QVERIFY(QFile::remove(copy.path));
+    }
     const QString about = OpenAbout();
     QVERIFY2(!about.isEmpty(), "the about box did not open");
 
@@ -327,9 +349,14 @@ class TDesktopTest : public QObject {
     // The text colour swatch, then the background colour swatch: cancelled, then confirmed
     // with a custom colour added (Add to Custom Colors, then Return from the hue box).
     for (const QPoint swatch : {QPoint(315, 8), QPoint(325, 13)}) {
-      for (const QStringList& keys : {QStringList{"Escape"}, QStringList{"alt+a", "alt+e", "Return"}}) {
+      for (const QStringList& keys :
+           {QStringList{"Escape"}, QStringList{"alt+a", "alt+e", "Return"}}) {
         QVERIFY(click(swatch.x(), swatch.y()));
-        QVERIFY2(waitFor("Select Color"), qPrintable(QStringLiteral("the colour dialog did not open at %1,%2 after %3").arg(swatch.x()).arg(swatch.y()).arg(keys.join(" "))));
+        QVERIFY2(waitFor("Select Color"),
+                 qPrintable(QStringLiteral("the colour dialog did not open at %1,%2 after %3")
+                                .arg(swatch.x())
+                                .arg(swatch.y())
+                                .arg(keys.join(" "))));
         QVERIFY(FProgram->Keys(keys));
         QTRY_VERIFY_WITH_TIMEOUT(!FProgram->ShowsWindow("Select Color"), StepTimeoutMs);
         QTest::qWait(500);  // at a user's pace: the main window takes its activation back

@@ -290,6 +290,15 @@ class TToolkitTest : public QObject {
         << "Sample.dfm(3): Number: an integer was expected";
     QTest::newRow("missing end") << "  object Sample1: TSample\n"
                                  << "Sample.dfm(4): 'end' expected";
+    // Nesting has a bound, far below what would exhaust the stack.
+    QTest::newRow("lists nested 10 000 deep")
+        << "  object Sample1: TSample\n    Number = " + QString(10000, '(') + QString(10000, ')') +
+               "\n  end\n"
+        << "Sample.dfm(3): lists nested deeper than 64";
+    QTest::newRow("objects nested 20 000 deep")
+        << QStringLiteral("  object Sample1: TSample\n").repeated(20000) +
+               QStringLiteral("  end\n").repeated(20000)
+        << "Sample.dfm(66): objects nested deeper than 64";
   }
   void loadErrorsNameDescriptionLineAndName() {
     QFETCH(QString, body);
