@@ -324,8 +324,8 @@ void TApplication::Initialize() {
   QFont general = QApplication::font();
   general.setFamily(QString::fromStdString(FontconfigSubstitute(general.family().toStdString())));
   QApplication::setFont(general);
-  // Each kept picture of a large glyph is a block of its own, so that the ones the cache
-  // drops give their memory back.
+  // The pictures that large glyphs are drawn in, before the canvas keeps a copy, come and go
+  // by the thousand: each is a block of its own, given back as soon as it is freed.
   KeepLargeBlocksOutOfTheHeap();
 }
 
