@@ -12,7 +12,11 @@ class TCanvas;
 enum class TPathStyle { Windows, Posix };
 
 // The style of the platform the program runs on.
-const TPathStyle NativePathStyle = TPathStyle::Posix;
+#ifdef _WIN32
+inline constexpr TPathStyle NativePathStyle = TPathStyle::Windows;
+#else
+inline constexpr TPathStyle NativePathStyle = TPathStyle::Posix;
+#endif
 
 // The width in pixels of a text, as it will be drawn.
 using TTextWidthMeasure = std::function<int(const AnsiString& text)>;

@@ -120,6 +120,15 @@ inline constexpr char DefaultFontName[] = "Default";
 // and what is handed to other programs (the copied rich text) name the same face by it.
 AnsiString DrawnFamilyName(const AnsiString& fontName);
 
+// The largest character height in pixels that text is drawn at, whatever a font's size
+// holds: a larger glyph would take memory and time without bound, and no screen shows it.
+inline constexpr int MaxDrawnPixelSize = 1000;
+
+// The height a font of Height `height` is drawn at: the same, with neither a character
+// height (negative) nor a cell height (positive) beyond MaxDrawnPixelSize pixels; 0, the
+// platform's default, stays.
+int DrawnFontHeight(int height);
+
 // A font. Its size in points and its pixel height are two views of one value, converted at
 // the screen's resolution: Height = -MulDiv(Size, ppi, 72). A negative height is a
 // character height, a positive one a cell height with internal leading, 0 the platform's

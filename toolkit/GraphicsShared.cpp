@@ -44,6 +44,10 @@ int ScreenPixelsPerInch() {
   return ppi > 0 ? ppi : 96;
 }
 
+int DrawnFontHeight(int height) {
+  return std::clamp(height, -MaxDrawnPixelSize, MaxDrawnPixelSize);
+}
+
 long long MulDiv64(long long number, long long numerator, long long denominator) {
   if (denominator == 0) return -1;
   const long double exact =

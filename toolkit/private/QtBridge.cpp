@@ -183,7 +183,7 @@ QFont MakeQFont(const TFont& font) {
   if (font.Pitch() == fpFixed) qfont.setFixedPitch(true);
 
   long long pixels;
-  const long long height = font.Height();
+  const long long height = DrawnFontHeight(font.Height());
   if (height < 0) {
     pixels = -height;  // character height: Qt's pixel size is the em height
   } else if (height > 0) {

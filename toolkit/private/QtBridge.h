@@ -71,13 +71,12 @@ inline constexpr double ReadableContrast = 4.5;
 // colour's hue stays as far as it can.
 QColor ReadableOn(const QColor& colour, const QColor& background);
 
-// The Qt font that draws `font`. The pixel size handed to Qt is bounded, so that no size
-// the font can hold makes a glyph large enough to exhaust memory or time.
+// The Qt font that draws `font`, at its drawn height (DrawnFontHeight), so that no size the
+// font can hold makes a glyph large enough to exhaust memory or time.
 const QFont& ToQFont(const TFont& font);
 // The same font alone: no other font fills in a glyph it lacks, as the platform's 8-bit
 // text output draws, so that what a canvas measures is what it draws.
 const QFont& CanvasFont(const TFont& font);
-inline constexpr int MaxDrawnPixelSize = 1000;
 
 // The horizontal alignment of a caption.
 Qt::Alignment ToQtAlignment(TAlignment alignment);

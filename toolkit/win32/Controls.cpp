@@ -79,7 +79,7 @@ TControl* OwnerControlOf(HWND child) {
 LOGFONTA LogFontOf(TFont& font) {
   const TFontStyles style = font.Style();
   LOGFONTA wanted{};
-  wanted.lfHeight = font.Height();
+  wanted.lfHeight = DrawnFontHeight(font.Height());
   wanted.lfWeight = style.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
   wanted.lfItalic = style.Contains(fsItalic);
   wanted.lfUnderline = style.Contains(fsUnderline);
