@@ -11,12 +11,11 @@
 #   side of what is the program's own (the code page, locale settings, file names, the
 #   executable's path, the font list); platform/Dib.cpp (pictures from BMP and ICO bytes) is
 #   shared.
-# - toolkit/: the public headers are shared, and so are the units that use no backend
-#   (SysUtils, FileCtrl, RichTextFormats, Classes, FormReader; the last two ask the backend
-#   through toolkit/private/Backend.h), and each unit's members that need no backend
-#   (toolkit/<Unit>Shared.cpp: the published properties, and what a class computes on its
-#   own). toolkit/<Unit>.cpp and toolkit/private/ are the Qt backend's side of each class;
-#   toolkit/win32/<Unit>.cpp is the Win32 one.
+# - toolkit/: the public headers and every member that needs no backend (toolkit/<Unit>.cpp:
+#   the published properties, what a class computes on its own, the units that use no
+#   backend at all), shared by both builds; what they ask of a backend is declared in
+#   toolkit/Backend.h. toolkit/qt/ is the Qt backend's side of each class, toolkit/win32/
+#   the Win32 one: a build compiles toolkit/*.cpp and its backend's folder.
 # - the form descriptions and pictures are RCDATA resources named by their source path,
 #   linked with resources/Glyphane.rc as the executable's real resource section.
 
@@ -40,10 +39,8 @@ add_library(glyphane_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(glyphane_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(glyphane_platform PUBLIC gdi32 user32 shell32 version)
 
-file(GLOB TOOLKIT_SOURCES CONFIGURE_DEPENDS toolkit/*.h toolkit/*Shared.cpp toolkit/win32/*.cpp
+file(GLOB TOOLKIT_SOURCES CONFIGURE_DEPENDS toolkit/*.cpp toolkit/*.h toolkit/win32/*.cpp
      toolkit/win32/*.h)
-list(APPEND TOOLKIT_SOURCES toolkit/SysUtils.cpp toolkit/FileCtrl.cpp toolkit/RichTextFormats.cpp
-     toolkit/Classes.cpp toolkit/FormReader.cpp toolkit/private/Backend.h)
 add_library(glyphane_toolkit STATIC ${TOOLKIT_SOURCES})
 target_link_libraries(glyphane_toolkit PUBLIC glyphane_platform PRIVATE comctl32 comdlg32)
 

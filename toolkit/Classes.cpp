@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/Backend.h"
 #include "toolkit/PropertyTable.h"
-#include "toolkit/private/Backend.h"
 
 bool TPersistent::SetPublished(const AnsiString&, const TPropertyValue&, TFormReader&) {
   return false;

@@ -1,276 +1,185 @@
-#include "toolkit/Controls.h"
+// The members of Controls's classes that need no backend, shared by the Qt and the Win32 builds:
+// the published properties (a form description's values reach the setters here) and what
+// the classes compute on their own. The backends define the rest.
 
-#include <QCursor>
-#include <QEvent>
-#include <QMouseEvent>
-#include <QPalette>
-#include <QWidget>
+#include "toolkit/Controls.h"
 
 #include <algorithm>
 
-#include "toolkit/private/Backend.h"
-#include "toolkit/private/ControlPrivate.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/PropertyTable.h"
 
-// Routes the Qt events that every control reacts to in the same way.
-class TControlEvents : public QObject {
- public:
-  explicit TControlEvents(TControl* control) : QObject(nullptr), FControl(control) {}
+const TPropertyTable<TControl>& TControl::PublishedProperties() {
+  static const TPropertyTable<TControl> table{
+      {{"Left", Setter(&TControl::SetLeft)},
+       {"Top", Setter(&TControl::SetTop)},
+       {"Width", Setter(&TControl::SetWidth)},
+       {"Height", Setter(&TControl::SetHeight)},
+       {"Align", Setter(&TControl::SetAlign, AlignNames)},
+       {"Visible", Setter(&TControl::SetVisible)},
+       {"Enabled", Setter(&TControl::SetEnabled)},
+       {"Color", Setter(&TControl::SetColor, ColorFromName)},
+       {"ParentFont", Setter(&TControl::SetParentFont)},
+       {"Hint", Setter(&TControl::SetHint)},
+       {"ShowHint", Setter(&TControl::SetShowHint)},
+       {"Cursor", Setter(&TControl::SetCursor, CursorNames)},
+       // What assistive technologies call a control that shows no text of its own.
+       {"AccessibleName", [](TControl& control, const TPropertyValue& value,
+                             TFormReader&) { control.SetAccessibleName(value.AsString()); }},
+       {"OnClick", Event(&TControl::SetOnClick)}},
+      {// Hints show only where ShowHint says so.
+       {"ParentShowHint", TIgnoredKind::Boolean}}};
+  return table;
+}
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != FControl->d->FWidget) return false;
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) FPressed = true;
+bool TControl::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                            TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TComponent::SetPublished(name, value, reader);
+}
+
+TPersistent* TControl::PublishedObject(const AnsiString& name) {
+  if (name == "Font") return &FFont;
+  return TComponent::PublishedObject(name);
+}
+
+const TPropertyTable<TWinControl>& TWinControl::PublishedProperties() {
+  static const TPropertyTable<TWinControl> table{{{"TabOrder", Setter(&TWinControl::SetTabOrder)},
+                                                  {"TabStop", Setter(&TWinControl::SetTabStop)}}};
+  return table;
+}
+
+bool TWinControl::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                               TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TControl::SetPublished(name, value, reader);
+}
+
+const TControl& TControl::Settled() const {
+  // While a description is read its values come one by one: the size waits for all of them.
+  if (FBoundsStale && !Loading()) {
+    auto* self = const_cast<TControl*>(this);
+    self->FBoundsStale = false;
+    self->SettleBounds();
+  }
+  return *this;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  Settled();
+  if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+  const bool resized = width != FWidth || height != FHeight;
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
+  ApplyGeometry();
+  if (resized) {
+    if (auto* self = dynamic_cast<TWinControl*>(this)) self->AlignControls();
+  }
+}
+
+void TControl::SetAlign(TAlign align) {
+  if (align == FAlign) return;
+  FAlign = align;
+  if (FParent != nullptr) FParent->AlignControls();
+}
+
+void TControl::SetColor(TColor color) {
+  if (color == FColor) return;
+  FColor = color;
+  ColorChanged();
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* container = dynamic_cast<TWinControl*>(parent)) SetParent(container);
+}
+
+void TControl::SetParentFont(bool parentFont) {
+  FParentFont = parentFont;
+  if (parentFont && FParent != nullptr) {
+    FFont.Assign(*FParent->Font());
+    FParentFont = true;
+  }
+}
+
+void TControl::Click() {
+  if (FOnClick) FOnClick(this);
+}
+
+void TControl::ApplyFont() {
+  // A description sets a font's values one by one: the control takes the font once, whole.
+  if (Loading()) {
+    FFontPending = true;
+    return;
+  }
+  FFontPending = false;
+  FontChanged();
+}
+
+void TControl::Loaded() {
+  TComponent::Loaded();
+  if (FFontPending) ApplyFont();
+}
+
+void TWinControl::AlignControls() {
+  int top = 0;
+  int bottom = ClientHeight();
+  int left = 0;
+  int right = ClientWidth();
+  for (TControl* child : FControls) {
+    if (!child->Visible()) continue;
+    switch (child->Align()) {
+      case alTop:
+        child->SetBounds(left, top, right - left, child->Height());
+        top += child->Height();
         break;
-      case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool inside = FControl->d->FWidget->rect().contains(mouse->position().toPoint());
-        if (FPressed && mouse->button() == Qt::LeftButton && inside &&
-            FControl->FClickOnMouseRelease) {
-          FPressed = false;
-          Guarded([this] { FControl->Click(); });
-          return true;
-        }
-        FPressed = false;
-        break;
-      }
-      // The widget shows in the control's final place.
-      case QEvent::Show:
-        Guarded([this] {
-          FControl->Settled();
-          if (FControl->FWidgetFontPending) FControl->ShowFont();
-        });
-        break;
-      // Qt tells the widget that the pointer left before it tells the next one that the
-      // pointer entered, and tells neither while a button holds the mouse on another widget.
-      // The theme changed (a window hears it from the application, the widgets in it from
-      // their window): a system colour of the font takes the new theme's value.
-      case QEvent::ApplicationPaletteChange:
-      case QEvent::PaletteChange:
-        Guarded([this] { FControl->ShowFontColour(); });
-        break;
-      case QEvent::Enter:
-        Guarded([this] { FControl->CMMouseEnter(); });
-        break;
-      case QEvent::Leave:
-        Guarded([this] { FControl->CMMouseLeave(); });
+      case alBottom:
+        bottom -= child->Height();
+        child->SetBounds(left, bottom, right - left, child->Height());
         break;
       default:
         break;
     }
-    return false;
   }
-
- private:
-  TControl* FControl;
-  bool FPressed = false;
-};
-
-TControl::TControl(TComponent* AOwner)
-    : TComponent(AOwner), d(std::make_unique<TControlPrivate>(*this)) {
-  FFont.SetOnChange([this] {
-    FParentFont = false;
-    ApplyFont();
-  });
-}
-
-TControl::~TControl() {
-  if (FParent != nullptr) std::erase(FParent->FControls, this);
-  delete d->FWidget;
-}
-
-void TControlPrivate::SetWidget(QWidget* widget) {
-  FWidget = widget;
-  QObject::connect(widget, &QObject::destroyed, [this] { FWidget = nullptr; });
-  auto* events = new TControlEvents(&FControl);
-  events->setParent(widget);
-  widget->installEventFilter(events);
-  widget->setAutoFillBackground(false);
-  ShowName();
-  if (FControl.FParent != nullptr) {
-    // A widget made anew for a placed control takes the control's place at once.
-    widget->setParent(WidgetOf(FControl.FParent));
-    widget->setVisible(FControl.FVisible);
-  }
-  FControl.ApplyGeometry();
-  FControl.ApplyFont();
-}
-
-void TControlPrivate::ShowName() {
-  if (FWidget != nullptr) FWidget->setObjectName(ToQString(FControl.Name()));
-}
-
-void TControl::NameChanged() { d->ShowName(); }
-
-void TControl::SetParent(TWinControl* parent) {
-  if (parent == FParent) return;
-  if (FParent != nullptr) std::erase(FParent->FControls, this);
-  FParent = parent;
-  if (FParent != nullptr) {
-    FParent->FControls.push_back(this);
-    if (FParentFont) {
-      FFont.Assign(*FParent->Font());
-      FParentFont = true;
-    }
-  }
-  if (d->FWidget != nullptr) {
-    d->FWidget->setParent(FParent != nullptr ? WidgetOf(FParent) : nullptr);
-    ApplyGeometry();
-    d->FWidget->setVisible(FVisible && FParent != nullptr);
-  }
-  if (FParent != nullptr && FAlign != alNone) FParent->AlignControls();
-}
-
-void TControl::ApplyGeometry() {
-  if (d->FWidget == nullptr || d->FWidget->isWindow()) return;
-  d->FWidget->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
-}
-
-void TControl::SetVisible(bool visible) {
-  if (visible == FVisible) return;
-  FVisible = visible;
-  if (d->FWidget != nullptr && (FParent != nullptr || d->FWidget->isWindow())) {
-    d->FWidget->setVisible(visible);
-  }
-  if (FParent != nullptr) FParent->AlignControls();
-}
-
-void TControl::SetEnabled(bool enabled) {
-  if (enabled == FEnabled) return;
-  FEnabled = enabled;
-  if (d->FWidget != nullptr) d->FWidget->setEnabled(enabled);
-}
-
-void TControl::SetHint(const AnsiString& hint) {
-  const QString previous = ToQString(FHint);
-  FHint = hint;
-  if (d->FWidget == nullptr) return;
-  d->FWidget->setToolTip(FShowHint ? ToQString(hint) : QString());
-  // A control that shows no text of its own is called by its hint, unless it has a name.
-  if (d->FWidget->accessibleName().isEmpty() || d->FWidget->accessibleName() == previous) {
-    d->FWidget->setAccessibleName(ToQString(hint));
-  }
-}
-
-void TControl::SetCursor(TCursor cursor) {
-  FCursor = cursor;
-  if (d->FWidget == nullptr) return;
-  switch (cursor) {
-    case crHandPoint:
-      d->FWidget->setCursor(Qt::PointingHandCursor);
-      break;
-    case crIBeam:
-      d->FWidget->setCursor(Qt::IBeamCursor);
-      break;
-    case crArrow:
-      d->FWidget->setCursor(Qt::ArrowCursor);
-      break;
-    default:
-      d->FWidget->unsetCursor();
-      break;
-  }
-}
-
-void TControl::Invalidate() {
-  if (d->FWidget != nullptr) d->FWidget->update();
-}
-
-void TControl::Repaint() {
-  if (d->FWidget != nullptr) d->FWidget->repaint();
-}
-
-void TControl::ShowFont() {
-  FWidgetFontPending = false;
-  d->FWidget->setFont(ToQFont(FFont));
-}
-
-void TControl::FontChanged() {
-  if (d->FWidget != nullptr) {
-    // Finding the face costs the font system a pass over its rules: a widget that does not
-    // show takes its font when it shows, so that a hidden form costs no face at start.
-    if (d->FWidget->isVisible()) {
-      ShowFont();
-    } else {
-      FWidgetFontPending = true;
-    }
-    ShowFontColour();
-  }
-  Invalidate();
-}
-
-void TControl::ShowFontColour() {
-  // Only the text colours are the control's own: every other colour comes from the theme,
-  // and follows it when it changes.
-  const QColor colour = ToQColor(FFont.Color());
-  const QPalette& shown = d->FWidget->palette();
-  if (shown.isBrushSet(QPalette::Active, QPalette::Text) && shown.color(QPalette::Text) == colour &&
-      shown.color(QPalette::WindowText) == colour) {
-    return;  // already so: a palette set anew would raise another change, and so on
-  }
-  QPalette palette;
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::Text, colour);
-  d->FWidget->setPalette(palette);
-}
-
-void TControl::SetAccessibleName(const AnsiString& name) {
-  if (d->FWidget != nullptr) d->FWidget->setAccessibleName(ToQString(name));
-}
-
-// ---- TWinControl ----
-
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
-
-TWinControl::~TWinControl() {
-  // The children outlive this widget only if they are detached from it first.
   for (TControl* child : FControls) {
-    child->FParent = nullptr;
-    if (child->d->FWidget != nullptr) {
-      child->d->FWidget->hide();
-      child->d->FWidget->setParent(nullptr);
+    if (child->Visible() && child->Align() == alClient) {
+      child->SetBounds(left, top, right - left, bottom - top);
     }
   }
-  FControls.clear();
 }
 
-void TWinControl::SetTabStop(bool tabStop) {
-  FTabStop = tabStop;
-  if (QWidget* widget = WidgetOf(this)) {
-    widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+void TWinControl::FontChanged() {
+  TControl::FontChanged();
+  for (TControl* child : FControls) {
+    if (child->ParentFont()) {
+      child->FFont.Assign(*Font());
+      child->FParentFont = true;
+    }
   }
 }
 
-namespace {
-
-// The handle of a control's window: the platform shows and hides the widget through it.
-class TWidgetHandle : public TWindowHandle {
- public:
-  explicit TWidgetHandle(QWidget* widget) : FWidget(widget) {}
-  bool SetShown(bool shown) override {
-    const bool wasVisible = FWidget->isVisible();
-    FWidget->setVisible(shown);
-    return wasVisible;
+void TWinControl::CollectTabOrder(std::vector<TWinControl*>& order) {
+  std::vector<TWinControl*> children;
+  for (TControl* child : FControls) {
+    if (auto* win = dynamic_cast<TWinControl*>(child)) children.push_back(win);
   }
-
- private:
-  QWidget* FWidget;
-};
-
-}  // namespace
-
-HWND TWinControl::Handle() const {
-  if (QWidget* widget = WidgetOf(this); !FHandle && widget != nullptr) {
-    FHandle = std::make_unique<TWidgetHandle>(widget);
+  std::stable_sort(children.begin(), children.end(),
+                   [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+  for (TWinControl* child : children) {
+    if (!child->Visible()) continue;
+    if (child->TabStop()) order.push_back(child);
+    child->CollectTabOrder(order);
   }
-  return FHandle.get();
 }
 
-bool TWinControl::Focused() const {
-  const QWidget* widget = WidgetOf(this);
-  return widget != nullptr && widget->hasFocus();
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  AlignControls();
 }
 
-void TWinControl::SetFocus() {
-  if (QWidget* widget = WidgetOf(this)) widget->setFocus(Qt::OtherFocusReason);
+void TControl::SetShowHint(bool showHint) {
+  FShowHint = showHint;
+  SetHint(FHint);
 }
+
+void TControl::ColorChanged() { Invalidate(); }

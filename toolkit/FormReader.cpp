@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "toolkit/private/Backend.h"
+#include "toolkit/Backend.h"
 
 // ---- values ----
 

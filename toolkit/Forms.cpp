@@ -1,354 +1,130 @@
+// The members of Forms's classes that need no backend, shared by the Qt and the Win32 builds:
+// the published properties (a form description's values reach the setters here) and what
+// the classes compute on their own. The backends define the rest.
+
 #include "toolkit/Forms.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QFont>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QKeyEvent>
-#include <QMessageBox>
-#include <QScreen>
-#include <QSettings>
-#include <QWidget>
-#include <QWindow>
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "platform/FileNames.h"
-#include "platform/Fonts.h"
-#include "platform/Process.h"
-#include "toolkit/StdCtrls.h"
 #include "toolkit/SysUtils.h"
-#include "toolkit/private/ControlPrivate.h"
-#include "toolkit/private/FormKeys.h"
-#include "toolkit/private/QtBridge.h"
 
-namespace {
+#include "toolkit/FormKeys.h"
+#include "toolkit/PropertyTable.h"
+#include "toolkit/StdCtrls.h"
 
-TApplication TheApplication;
-
-}  // namespace
-
-TApplication* Application = &TheApplication;
-
-// The top-level window of a form.
-class TFormWindow : public QWidget {
- public:
-  explicit TFormWindow(TForm* form) : FForm(form) {}
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    Guarded([this] { FForm->WindowResized(width(), height()); });
-  }
-  void closeEvent(QCloseEvent* event) override {
-    event->accept();
-    Guarded([this] { FForm->WindowClosed(); });
-  }
-  void showEvent(QShowEvent* event) override {
-    QWidget::showEvent(event);
-    Guarded([this] { FForm->PlaceOnFirstShow(); });
-  }
-  void paintEvent(QPaintEvent* event) override {
-    QWidget::paintEvent(event);
-    Guarded([this] { FForm->WindowMayBeFramed(); });
-  }
-  // A window manager that frames the window moves it inside its frame.
-  void moveEvent(QMoveEvent* event) override {
-    QWidget::moveEvent(event);
-    Guarded([this] { FForm->WindowMayBeFramed(); });
-  }
-  // Keys that no control of the window took: Enter presses the form's default button,
-  // Escape its cancel button.
-  void keyPressEvent(QKeyEvent* event) override {
-    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const bool escape = event->matches(QKeySequence::Cancel);
-    if (enter || escape) {
-      TButton* button = ButtonFor(*FForm, enter ? &TButton::Default : &TButton::Cancel);
-      if (auto* widget =
-              button != nullptr ? qobject_cast<QAbstractButton*>(WidgetOf(button)) : nullptr) {
-        widget->click();
-        return;
-      }
+TButton* ButtonFor(const TWinControl& parent, bool (TButton::*role)() const) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl* control = parent.Controls(i);
+    if (!control->Visible() || !control->Enabled()) continue;
+    if (auto* button = dynamic_cast<TButton*>(control); button != nullptr && (button->*role)()) {
+      return button;
     }
-    QWidget::keyPressEvent(event);
-  }
-
- private:
-  TForm* FForm;
-};
-
-// ---- TForm ----
-
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* window = new TFormWindow(this);
-  window->setAttribute(Qt::WA_DeleteOnClose, false);
-  SetWidgetOf(*this, window);
-  SetVisible(false);
-  SetColor(clBtnFace);
-}
-
-void TForm::ShowTabOrder(const std::vector<TWinControl*>& order) {
-  for (size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(WidgetOf(order[i - 1]), WidgetOf(order[i]));
-  }
-}
-
-void TForm::SetCaption(const AnsiString& caption) {
-  FCaption = caption;
-  WidgetOf(this)->setWindowTitle(ToQString(caption));
-}
-
-void TForm::SetBorderStyle(TFormBorderStyle style) {
-  FBorderStyle = style;
-  Qt::WindowFlags flags = Qt::Window;
-  switch (style) {
-    case bsDialog:
-      flags =
-          Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
-      break;
-    case bsNone:
-      flags = Qt::Window | Qt::FramelessWindowHint;
-      break;
-    default:
-      flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-      break;
-  }
-  QWidget* window = WidgetOf(this);
-  window->setWindowFlags(flags);
-  if (style == bsDialog || style == bsSingle) window->setFixedSize(Width(), Height());
-}
-
-void TForm::SetIconResource(const AnsiString& resourcePath) {
-  // The sizes that title bars and task bars draw.
-  QIcon icon;
-  for (const int size : {16, 32}) icon.addPixmap(ResourcePixmap(resourcePath, size));
-  WidgetOf(this)->setWindowIcon(icon);
-}
-
-void TForm::SetBounds(int left, int top, int width, int height) {
-  TWinControl::SetBounds(left, top, width, height);
-  if (QWidget* window = WidgetOf(this)) {
-    if (FBorderStyle == bsDialog || FBorderStyle == bsSingle) {
-      window->setFixedSize(std::max(0, width), std::max(0, height));
-    } else if (window->size() != QSize(width, height)) {
-      window->resize(std::max(0, width), std::max(0, height));
+    if (auto* inner = dynamic_cast<TWinControl*>(control)) {
+      if (TButton* found = ButtonFor(*inner, role)) return found;
     }
   }
+  return nullptr;
 }
 
-void TForm::CentreFrame() {
-  QWidget* window = WidgetOf(this);
-  const QScreen* screen = window->screen();
-  if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  const QMargins frame =
-      window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
-  const QSize outer = window->size().grownBy(frame);
-  const QPoint outerAt(area.x() + (area.width() - outer.width()) / 2,
-                       area.y() + (area.height() - outer.height()) / 2);
-  // Placed by its client area: a move by the frame's position goes by the frame Qt last
-  // knew, and is dropped when that stale position already matches.
-  window->setGeometry(QRect(outerAt + QPoint(frame.left(), frame.top()), window->size()));
+const TPropertyTable<TForm>& TForm::PublishedProperties() {
+  static const TPropertyTable<TForm> table{
+      {{"Caption", Setter(&TForm::SetCaption)},
+       {"ClientWidth", Setter(&TForm::SetClientWidth)},
+       {"ClientHeight", Setter(&TForm::SetClientHeight)},
+       {"Position", Setter(&TForm::SetPosition, PositionNames)},
+       {"BorderStyle", Setter(&TForm::SetBorderStyle, FormBorderStyleNames)},
+       {"Icon", Setter(&TForm::SetIconResource)},
+       {"OnCreate", Event(&TForm::SetOnCreate)},
+       {"OnResize", Event(&TForm::SetOnResize)}},
+      {// The design resolution; the form is laid out in the desktop's own.
+       {"PixelsPerInch", TIgnoredKind::Integer},
+       // The design font's text height, which belongs to the design resolution.
+       {"TextHeight", TIgnoredKind::Integer}}};
+  return table;
 }
 
-void TForm::WindowMayBeFramed() {
-  if (!FFramePending) return;
-  const QWindow* handle = WidgetOf(this)->windowHandle();
-  if (handle == nullptr || handle->frameMargins().isNull()) return;
-  FFramePending = false;
-  CentreFrame();
+bool TForm::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
 }
 
-TWinControl* TForm::ActiveControl() const {
-  QWidget* focus = WidgetOf(this)->focusWidget();
-  if (focus == nullptr) return FActiveControl;
-  std::vector<TWinControl*> all;
-  const_cast<TForm*>(this)->CollectTabOrder(all);
-  for (TWinControl* control : all) {
-    if (WidgetOf(control) == focus || WidgetOf(control)->isAncestorOf(focus)) return control;
-  }
-  return FActiveControl;
+void TForm::ReadDescription(const AnsiString& resourcePath) {
+  TFormReader::ReadResource(resourcePath, this, FPublished);
 }
 
-void TForm::SetVisible(bool visible) {
-  TWinControl::SetVisible(visible);
-  if (QWidget* window = WidgetOf(this)) window->setVisible(visible);
+void TForm::WindowResized(int width, int height) {
+  // The children are laid out again before OnResize, so a handler reads their new sizes.
+  if (width != Width() || height != Height()) TWinControl::SetBounds(Left(), Top(), width, height);
+  AlignControls();
+  Resize();
 }
 
-void TForm::Close() {
-  if (QWidget* window = WidgetOf(this)) window->close();
+void TForm::Resize() {
+  if (FOnResize) FOnResize(this);
 }
 
-int TForm::ShowModal() {
-  FModalResult = mrNone;
-  FInModalLoop = true;
-  QWidget* window = WidgetOf(this);
-  window->setWindowModality(Qt::ApplicationModal);
-  Show();
-  QEventLoop loop;
-  while (FModalResult == mrNone && window->isVisible()) {
-    loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
-  }
-  FInModalLoop = false;
-  Hide();
-  return FModalResult;
-}
+void TForm::Show() { SetVisible(true); }
 
-// ---- TApplication ----
+void TForm::Hide() { SetVisible(false); }
 
-namespace {
-
-char QtProgramName[] = "glyphane";
-
-// Qt keeps references to these for the life of the application object, and takes its own
-// options out of them. It is given the program's arguments under the program's usual name,
-// whatever file was started, so that the name the desktop knows its windows by stays the
-// same.
-int QtArgumentCount = 0;
-std::vector<std::string> QtArgumentTexts;
-std::vector<char*> QtArguments;
-
-void MakeQtArguments() {
-  QtArgumentTexts = {QtProgramName};
-  for (int i = 1; i <= ParamCount(); ++i) QtArgumentTexts.push_back(ParamStr(i));
-  QtArguments.clear();
-  for (std::string& text : QtArgumentTexts) QtArguments.push_back(text.data());
-  QtArguments.push_back(nullptr);
-  QtArgumentCount = static_cast<int>(QtArgumentTexts.size());
-}
-
-// Qt's messages while the application object is made are held back: a display that cannot
-// be reached would otherwise end in Qt's advice to reinstall and an abort. Once the object
-// exists they are written as Qt would have written them.
-class TStartupMessages {
- public:
-  TStartupMessages() : FPrevious(qInstallMessageHandler(&Hold)) { Current = this; }
-  ~TStartupMessages() {
-    qInstallMessageHandler(FPrevious);
-    Current = nullptr;
-    for (const QString& text : FHeld) std::fprintf(stderr, "%s\n", qPrintable(text));
-  }
-  TStartupMessages(const TStartupMessages&) = delete;
-  TStartupMessages& operator=(const TStartupMessages&) = delete;
-
- private:
-  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) CannotStart(text);
-    if (Current != nullptr && Current->FHeld.size() < MaxHeld) {
-      Current->FHeld.push_back(qFormatLogMessage(type, context, text));
-    }
-  }
-
-  // What stops Qt from starting here is, but for a broken installation, that there is no
-  // graphical session to show windows in: said in one line, naming the variable.
-  [[noreturn]] static void CannotStart(const QString& reason) {
-    const bool wayland = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(u"wayland");
-    const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
-    const QByteArray value = qgetenv(variable);
-    const bool unreachable =
-        Current != nullptr &&
-        std::any_of(Current->FHeld.begin(), Current->FHeld.end(), [](const QString& held) {
-          return held.contains(u"could not connect to display");
-        });
-    if (value.isEmpty()) {
-      std::fprintf(stderr, "%s needs a graphical session, and %s is not set.\n", QtProgramName,
-                   variable);
-    } else if (unreachable || wayland) {
-      std::fprintf(stderr,
-                   "%s needs a graphical session, and the display %s=%s cannot be reached.\n",
-                   QtProgramName, variable, value.constData());
-    } else {
-      std::fprintf(stderr, "%s cannot start: %s\n", QtProgramName, qPrintable(reason.simplified()));
-    }
-    std::fflush(stderr);
-    std::_Exit(1);
-  }
-
-  static constexpr std::size_t MaxHeld = 64;
-  static inline TStartupMessages* Current = nullptr;
-  QtMessageHandler FPrevious;
-  std::vector<QString> FHeld;
-};
-
-}  // namespace
-
-TApplication::TApplication() : TComponent(nullptr) {}
-
-TApplication::~TApplication() {
-  // Run frees the forms while Qt still runs; a form still here now is met at the process's
-  // end, after Qt's own statics may have gone, where freeing widgets is unsafe. The system
-  // takes the memory back.
-  AbandonComponents();
-}
-
-namespace {
-
-// The program keeps no settings, yet Qt's colour dialog reads its custom colours from the
-// QtProject.conf that every Qt program of the user shares, and writes them back there when a
-// dialog closes. Qt's settings are sent to a folder that cannot exist (below a device), so
-// that nothing of the user's is read or overwritten; the colour dialog object keeps its own
-// custom colours for the session.
-void KeepQtOutOfTheUsersSettings() {
-  const QString nowhere = QStringLiteral("/dev/null");
-  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-    QSettings::setPath(format, QSettings::UserScope, nowhere);
-    QSettings::setPath(format, QSettings::SystemScope, nowhere);
-  }
-}
-
-}  // namespace
-
-void TApplication::Initialize() {
-  KeepQtOutOfTheUsersSettings();
-  if (QCoreApplication::instance() == nullptr) {
-    // The fonts are read while Qt connects to the desktop.
-    StartReadingFonts();
-    MakeQtArguments();
-    const TStartupMessages held;
-    new QApplication(QtArgumentCount, QtArguments.data());
-  }
-  QApplication::setQuitOnLastWindowClosed(false);
-  // The desktop names its general font by a generic family ("Sans Serif") that Qt resolves
-  // only after searching all its families and their fallbacks, for every widget's first
-  // text; named by the family it stands for, the same font is found at once.
-  QFont general = QApplication::font();
-  general.setFamily(QString::fromStdString(FontconfigSubstitute(general.family().toStdString())));
-  QApplication::setFont(general);
-  // The pictures that large glyphs are drawn in, before the canvas keeps a copy, come and go
-  // by the thousand: each is a block of its own, given back as soon as it is freed.
-  KeepLargeBlocksOutOfTheHeap();
-}
-
-void TApplication::SetTitle(const AnsiString& title) {
-  FTitle = title;
-  // Only the name: a display name would be appended to every window's title, and a window's
-  // title is its form's caption.
-  QCoreApplication::setApplicationName(ToQString(title));  // as assistive technologies list it
-}
-
-void TApplication::Run() {
-  if (FMainForm == nullptr) return;
-  FMainForm->Show();
-  QApplication::exec();
-  // The main window has closed: it and everything it owns go now, while Qt still runs.
-  FMainForm = nullptr;
+TForm::~TForm() {
+  // The components go while the window that holds theirs still exists.
   DestroyComponents();
 }
 
-void TApplication::Terminate() { QCoreApplication::quit(); }
+void TForm::AfterConstruction() {
+  std::vector<TWinControl*> order;
+  CollectTabOrder(order);
+  ShowTabOrder(order);
+  if (FActiveControl == nullptr && !order.empty()) FActiveControl = order.front();
+  if (FOnCreate) FOnCreate(this);
+}
 
-void TApplication::ShowException(const Exception& error) {
-  QMessageBox box(QMessageBox::Critical, ToQString(FTitle),
-                  ToQString(ExceptionText(error.Message())), QMessageBox::Ok);
-  box.exec();
+void TForm::SetModalResult(int result) {
+  FModalResult = result;
+  if (FInModalLoop && result != mrNone) Close();
+}
+
+AnsiString TApplication::ExeName() const { return ExecutableFileName(); }
+
+AnsiString TApplication::ExceptionText(const AnsiString& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+void TApplication::HandleException(const Exception& error) {
+  if (FOnException) {
+    FOnException(error);
+  } else {
+    ShowException(error);
+  }
+}
+
+void TApplication::HandleErrors(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Exception& error) {
+    HandleException(error);
+  } catch (const std::exception& error) {
+    HandleException(Exception(error.what()));
+  } catch (...) {
+    HandleException(Exception("Unknown error"));
+  }
+}
+
+void TForm::PlaceOnFirstShow() {
+  if (FPlaced) return;
+  FPlaced = true;
+  if (FPosition == poScreenCenter) {
+    CentreFrame();
+    // The window manager frames the window some time after it maps it, so the frame is
+    // known only then, maybe after the first paint: centre again then, by the real frame.
+    FFramePending = true;
+  }
+  if (FActiveControl != nullptr) FActiveControl->SetFocus();
+}
+
+void TForm::WindowClosed() {
+  TWinControl::SetVisible(false);
+  if (FInModalLoop && FModalResult == mrNone) FModalResult = mrCancel;
+  if (Application->MainForm() == this) Application->Terminate();
 }

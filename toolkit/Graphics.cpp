@@ -1,158 +1,159 @@
-#include "toolkit/Graphics.h"
+// The members of Graphics's classes that need no backend, shared by the Qt and the Win32 builds:
+// the published properties (a form description's values reach the setters here) and what
+// the classes compute on their own. The backends define the rest.
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QPalette>
+#include "toolkit/Graphics.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/CodePage.h"
-#include "toolkit/FormReader.h"
-#include "toolkit/private/QtBridge.h"
-#include "toolkit/private/TextPictures.h"
+#include "toolkit/PropertyTable.h"
 
-TColor ColorToRGB(TColor color) { return FromQColor(ToQColor(color)); }
-
-// ---- TFont ----
-
-// ---- Qt fonts ----
-
-AnsiString DrawnFamilyName(const AnsiString& fontName) {
-  if (fontName != DefaultFontName) return fontName;
-  // The family that the font system really draws it in: a desktop may name its general
-  // font by a generic family ("Sans Serif") that no other program resolves the same way.
-  return FromQString(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+TColor ColorFromName(const TPropertyValue& value) {
+  if (value.Kind() == TPropertyValue::TKind::Integer) return static_cast<TColor>(value.AsInteger());
+  return value.AsEnum(ColorNames);
 }
 
-// ---- TCanvas ----
-
-void TCanvas::FillRect(const TRect& rect) {
-  if (FPainter == nullptr || rect.Width() <= 0 || rect.Height() <= 0) return;
-  FPainter->painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
-                             ToQColor(FBrush.Color()));
+const TPropertyTable<TFont>& TFont::PublishedProperties() {
+  static const TPropertyTable<TFont> table{
+      {{"Name", Setter(&TFont::SetName)},
+       {"Height", Setter(&TFont::SetHeight)},
+       {"Size", Setter(&TFont::SetSize)},
+       {"Color", Setter(&TFont::SetColor, ColorFromName)},
+       {"Charset", Setter(&TFont::SetCharset, FontCharsetNames)},
+       {"Pitch", Setter(&TFont::SetPitch, FontPitchNames)},
+       {"Style", [](TFont& font, const TPropertyValue& value, TFormReader&) {
+          TFontStyles style;
+          for (const AnsiString& member : value.AsSet()) {
+            style << TPropertyValue::NamedValue(member, FontStyleNames);
+          }
+          font.SetStyle(style);
+        }}}};
+  return table;
 }
 
-int TCanvas::TextWidth(const AnsiString& text) {
-  return DesktopFontOf(FFont).Width(ToQString(text));
+bool TFont::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TPersistent::SetPublished(name, value, reader);
 }
 
-namespace {
-
-// Qt keeps the pictures of glyphs up to this pixel size and draws larger ones as outlines
-// at every paint, which at chart sizes costs more than a frame for a full grid.
-constexpr int LargestCachedGlyphSize = 64;
-// Text pictures the canvas keeps itself, for larger glyphs: small enough that the cache
-// holds a whole chart of them.
-constexpr int LargestKeptTextArea = 200 * 200;
-
-void DrawText(QPainter& painter, const QRect& box, int ascent, const QFont& font,
-              const QString& text, const QColor& ink, const QColor& background) {
-  painter.fillRect(box, background);
-  painter.setFont(font);
-  painter.setPen(ink);
-  painter.drawText(QPoint(box.x(), box.y() + ascent), text);
+int ScreenPixelsPerInch() {
+  HDC dc = GetDC(nullptr);
+  const int ppi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return ppi > 0 ? ppi : 96;
 }
 
-}  // namespace
-
-void TCanvas::TextOut(int x, int y, const AnsiString& text) {
-  if (FPainter == nullptr) return;
-  QPainter& painter = FPainter->painter;
-  const TDesktopFont& font = DesktopFontOf(FFont);
-  const QFont& qfont = font.canvasFont;
-  const QString qtext = ToQString(text);
-  const QRect box(x, y, font.Width(qtext), font.Height());
-  const QColor ink = ToQColor(FFont.Color());
-  const QColor background = ToQColor(FBrush.Color());
-  if (qfont.pixelSize() <= LargestCachedGlyphSize ||
-      box.width() * box.height() > LargestKeptTextArea || box.isEmpty()) {
-    DrawText(painter, box, font.Ascent(), qfont, qtext, ink, background);
-    return;
-  }
-  // The same picture, drawn once and kept: text, font and colours name it.
-  const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-  const TTextPictureName name{font.canvasKey, qtext, ink.rgba(), background.rgba(), ratio};
-  TTextPictures& kept = KeptTextPictures();
-  if (const QImage* picture = kept.Find(name)) {
-    painter.drawImage(box.topLeft(), *picture);
-    return;
-  }
-  QImage picture(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-  picture.setDevicePixelRatio(ratio);
-  QPainter picturePainter(&picture);
-  DrawText(picturePainter, QRect(QPoint(0, 0), box.size()), font.Ascent(), qfont, qtext, ink,
-           background);
-  picturePainter.end();
-  painter.drawImage(box.topLeft(), picture);
-  // The cache keeps a copy, without the paint engine that drawing attached to the picture:
-  // kept with each picture, the engines would cost more than the pixels.
-  kept.Keep(name, picture);
+int DrawnFontHeight(int height) {
+  return std::clamp(height, -MaxDrawnPixelSize, MaxDrawnPixelSize);
 }
 
-void TCanvas::TextRect(const TRect& clip, int x, int y, const AnsiString& text) {
-  if (FPainter == nullptr || clip.Width() <= 0 || clip.Height() <= 0) return;
-  QPainter& painter = FPainter->painter;
-  painter.save();
-  painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
-  TextOut(x, y, text);
-  painter.restore();
+long long MulDiv64(long long number, long long numerator, long long denominator) {
+  if (denominator == 0) return -1;
+  const long double exact =
+      static_cast<long double>(number) * numerator / static_cast<long double>(denominator);
+  return static_cast<long long>(std::llround(exact));
 }
 
-void TCanvas::DrawFocusRect(const TRect& rect) {
-  if (FPainter == nullptr || rect.Width() <= 0 || rect.Height() <= 0) return;
-  QPainter& painter = FPainter->painter;
-  painter.save();
-  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  // Every other pixel along the edge, as a dotted focus rectangle.
-  for (int x = rect.Left; x < rect.Right; x += 2) {
-    painter.fillRect(QRect(x, rect.Top, 1, 1), Qt::white);
-    if (rect.Bottom - 1 > rect.Top) painter.fillRect(QRect(x, rect.Bottom - 1, 1, 1), Qt::white);
-  }
-  for (int y = rect.Top + 2; y < rect.Bottom - 1; y += 2) {
-    painter.fillRect(QRect(rect.Left, y, 1, 1), Qt::white);
-    if (rect.Right - 1 > rect.Left) painter.fillRect(QRect(rect.Right - 1, y, 1, 1), Qt::white);
-  }
-  painter.restore();
+TFont::TFont()
+    : FName("MS Sans Serif"),
+      FHeight(-11),
+      FSize(8),
+      FColor(clWindowText),
+      FCharset(DEFAULT_CHARSET),
+      FPitch(fpDefault) {
+  SetHeight(-static_cast<int>(MulDiv64(8, ScreenPixelsPerInch(), 72)));
 }
 
-// ---- TIcon and TPicture ----
+TFont::~TFont() = default;
 
-TPicture::TPicture() : FData(std::make_unique<TPictureData>()) {}
-TPicture::~TPicture() = default;
-
-TIcon* TPicture::Icon() {
-  if (!FIcon) FIcon = std::make_unique<TIcon>();
-  // The icon's handle may change at any time: the picture is read from it when drawn.
-  FData->pixmap = QPixmap();
-  Changed();
-  return FIcon.get();
+void TFont::SetName(const AnsiString& name) {
+  if (name.empty()) return;
+  SetIfChanged(FName, name.substr(0, MaxFaceNameLength), [this] { FaceChanged(); });
 }
 
-void TPicture::LoadResource(const AnsiString& resourcePath) {
-  const QPixmap pixmap = ResourcePixmap(resourcePath);
-  if (pixmap.isNull()) throw EReadError("no picture '" + resourcePath + "'");
-  FIcon.reset();
-  FData->pixmap = pixmap;
+void TFont::SetSize(int size) {
+  const long long height = -MulDiv64(size, ScreenPixelsPerInch(), 72);
+  if (size == FSize && height == FHeight) return;
+  FSize = size;
+  FHeight = height;
+  FaceChanged();
+}
+
+int TFont::Height() const {
+  return static_cast<int>(std::clamp<long long>(FHeight, INT32_MIN, INT32_MAX));
+}
+
+void TFont::SetHeight(int height) {
+  if (height == FHeight) return;
+  FHeight = height;
+  FSize = static_cast<int>(
+      std::clamp<long long>(-MulDiv64(height, 72, ScreenPixelsPerInch()), INT32_MIN, INT32_MAX));
+  FaceChanged();
+}
+
+void TFont::SetStyle(TFontStyles style) {
+  SetIfChanged(FStyle, style, [this] { FaceChanged(); });
+}
+
+void TFont::SetColor(TColor color) {
+  SetIfChanged(FColor, color, [this] { Changed(); });
+}
+
+void TFont::SetCharset(TFontCharset charset) {
+  SetIfChanged(FCharset, charset, [this] { FaceChanged(); });
+}
+
+void TFont::SetPitch(TFontPitch pitch) {
+  SetIfChanged(FPitch, pitch, [this] { FaceChanged(); });
+}
+
+void TFont::Assign(const TFont& source) {
+  if (SameAs(source)) return;
+  const bool sameFace = FName == source.FName && FHeight == source.FHeight &&
+                        FStyle == source.FStyle && FCharset == source.FCharset &&
+                        FPitch == source.FPitch;
+  // The desktop's font goes with the face; for the same face either one serves.
+  if (!sameFace || source.FDesktopFont) FDesktopFont = source.FDesktopFont;
+  FName = source.FName;
+  FHeight = source.FHeight;
+  FSize = source.FSize;
+  FStyle = source.FStyle;
+  FColor = source.FColor;
+  FCharset = source.FCharset;
+  FPitch = source.FPitch;
   Changed();
 }
 
-void TPicture::Clear() {
-  FIcon.reset();
-  FData->pixmap = QPixmap();
+bool TFont::SameAs(const TFont& other) const {
+  return FName == other.FName && FHeight == other.FHeight && FSize == other.FSize &&
+         FStyle == other.FStyle && FColor == other.FColor && FCharset == other.FCharset &&
+         FPitch == other.FPitch;
+}
+
+void TFont::Changed() {
+  if (FOnChange) FOnChange();
+}
+
+void TFont::FaceChanged() {
+  FDesktopFont.reset();
   Changed();
 }
 
-int TCanvas::TextHeight(const AnsiString&) { return DesktopFontOf(FFont).Height(); }
+TIcon::~TIcon() { DestroyIcon(FHandle); }
 
-bool TPicture::Empty() const {
-  return FData->pixmap.isNull() && (FIcon == nullptr || FIcon->Handle() == nullptr);
+void TIcon::SetHandle(HICON handle) {
+  if (handle == FHandle) return;
+  DestroyIcon(FHandle);
+  FHandle = handle;
 }
 
-int TPicture::Width() const { return FData->pixmap.width(); }
+HICON TIcon::ReleaseHandle() {
+  HICON handle = FHandle;
+  FHandle = nullptr;
+  return handle;
+}
 
-int TPicture::Height() const { return FData->pixmap.height(); }
+void TPicture::Changed() {
+  if (FOnChange) FOnChange();
+}

@@ -1,281 +1,380 @@
+// The members of Grids's classes that need no backend, shared by the Qt and the Win32 builds:
+// the published properties (a form description's values reach the setters here) and what
+// the classes compute on their own. The backends define the rest.
+
 #include "toolkit/Grids.h"
 
-#include <QAbstractScrollArea>
-#include <QApplication>
-#include <QBuffer>
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QHelpEvent>
-#include <QImage>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QScrollBar>
-#include <QStyle>
-#include <QToolTip>
-
-#include <algorithm>
-#include <optional>
-
+#include "toolkit/Backend.h"
 #include "toolkit/Forms.h"
-#include "toolkit/private/ControlPrivate.h"
-#include "toolkit/private/GridAccessible.h"
-#include "toolkit/private/QtBridge.h"
 
-namespace {
+#include "toolkit/PropertyTable.h"
 
-constexpr int BorderWidth = 2;  // a single sunken border, as the desktop draws a client edge
-
-// The code that OnKeyDown reports for a key, or 0 for a key it does not report. Qt names a
-// letter typed with Ctrl by its Latin letter on any layout, so Ctrl+C is 'C' on a Cyrillic
-// keyboard as well; keypad digits are the digits.
-unsigned short KeyCode(int key) {
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-    return static_cast<unsigned short>(key);
-  return 0;
+const TPropertyTable<TStringGrid>& TStringGrid::PublishedProperties() {
+  static const TPropertyTable<TStringGrid> table{
+      {{"ColCount", Setter(&TStringGrid::SetColCount)},
+       {"RowCount", Setter(&TStringGrid::SetRowCount)},
+       {"FixedCols", Setter(&TStringGrid::SetFixedCols)},
+       {"FixedRows", Setter(&TStringGrid::SetFixedRows)},
+       {"DefaultColWidth", Setter(&TStringGrid::SetDefaultColWidth)},
+       {"DefaultRowHeight", Setter(&TStringGrid::SetDefaultRowHeight)},
+       {"GridLineWidth", Setter(&TStringGrid::SetGridLineWidth)},
+       {"DefaultDrawing", Setter(&TStringGrid::SetDefaultDrawing)},
+       {"Options",
+        [](TStringGrid& grid, const TPropertyValue& value, TFormReader&) {
+          grid.SetOptions(value.AsFlags<TGridOptions>(GridOptionNames));
+        }},
+       {"ScrollBars", Setter(&TStringGrid::SetScrollBars, ScrollStyleNames)},
+       {"OnDrawCell", Event(&TStringGrid::SetOnDrawCell)},
+       {"OnSelectCell", Event(&TStringGrid::SetOnSelectCell)},
+       {"OnGetCellAccessibleName", Event(&TStringGrid::SetOnGetCellAccessibleName)},
+       {"OnGetCellHint", Event(&TStringGrid::SetOnGetCellHint)},
+       {"OnKeyDown", Event(&TStringGrid::SetOnKeyDown)}}};
+  return table;
 }
 
-// The key that moves the current cell, if `key` is one.
-std::optional<TStringGrid::TMoveKey> MoveKeyOf(int key) {
-  using enum TStringGrid::TMoveKey;
-  switch (key) {
-    case Qt::Key_Left:
-      return Left;
-    case Qt::Key_Right:
-      return Right;
-    case Qt::Key_Up:
-      return Up;
-    case Qt::Key_Down:
-      return Down;
-    case Qt::Key_PageUp:
-      return PageUp;
-    case Qt::Key_PageDown:
-      return PageDown;
-    case Qt::Key_Home:
-      return Home;
-    case Qt::Key_End:
-      return End;
-    default:
-      return std::nullopt;
-  }
+bool TStringGrid::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                               TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TWinControl::SetPublished(name, value, reader);
 }
 
-TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
-  TShiftState shift;
-  if (modifiers & Qt::ShiftModifier) shift << ssShift;
-  if (modifiers & Qt::AltModifier) shift << ssAlt;
-  if (modifiers & Qt::ControlModifier) shift << ssCtrl;
-  return shift;
-}
-
-// The cell's text drawn large in the grid's font, in the tooltip's text colour, as a picture
-// that a rich-text tooltip shows; empty when the text has nothing to draw.
-QString LargeTextPicture(const TFont& font, const AnsiString& text, qreal ratio) {
-  const QString qtext = ToQString(text);
-  if (!ShowsInk(qtext)) return {};
-  QFont large = CanvasFont(font);
-  large.setPixelSize(std::clamp(2 * QFontInfo(CanvasFont(font)).pixelSize(), 48, 128));
-  const QFontMetrics metrics(large);
-  const QSize size(metrics.horizontalAdvance(qtext), metrics.height());
-  if (size.isEmpty() || size.width() > 1024) return {};  // a long text stays in the hint's lines
-  QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
-  picture.setDevicePixelRatio(ratio);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setFont(large);
-  painter.setPen(QToolTip::palette().color(QPalette::ToolTipText));
-  painter.drawText(QPoint(0, metrics.ascent()), qtext);
-  painter.end();
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\">")
-      .arg(QString::fromLatin1(png.toBase64()))
-      .arg(size.width())
-      .arg(size.height());
-}
-
-// A cell's tooltip: its text drawn large, over the lines of its hint.
-QString CellToolTip(const TFont& font, const AnsiString& text, const AnsiString& hint,
-                    qreal ratio) {
-  QStringList lines;
-  for (const QString& line : ToQString(hint).split(u'\n')) lines.append(line.toHtmlEscaped());
-  const QString picture = LargeTextPicture(font, text, ratio);
-  const QString body =
-      QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines.join("<br>"));
-  return QStringLiteral("<qt>%1%2</qt>")
-      .arg(
-          picture.isEmpty() ? QString() : QStringLiteral("<p align=\"center\">%1</p>").arg(picture),
-          body);
-}
-
-}  // namespace
-
-// The widget of the grid: a scroll area whose viewport the grid paints cell by cell.
-class TGridWidget : public QAbstractScrollArea {
- public:
-  explicit TGridWidget(TStringGrid* grid) : FGrid(grid) {
-    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFocusPolicy(Qt::StrongFocus);
-    viewport()->setAutoFillBackground(false);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
-      Guarded([this, value] { FGrid->SetTopRow(value + FGrid->FixedRows()); });
-    });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
-      Guarded([this, value] { FGrid->SetLeftCol(value + FGrid->FixedCols()); });
-    });
-  }
-
-  int ScrollBarExtent() const {
-    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPainter painter(viewport());
-    TCanvasPainter canvasPainter{painter};
-    const QRect dirty = event->rect();
-    Guarded([&] {
-      FGrid->Paint(canvasPainter,
-                   {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
-    });
-  }
-  void mousePressEvent(QMouseEvent* event) override {
-    setFocus(Qt::MouseFocusReason);
-    const QPoint at = event->position().toPoint();
-    Guarded([&] { FGrid->MouseDown(at.x(), at.y(), event->button() == Qt::LeftButton); });
-  }
-  void mouseMoveEvent(QMouseEvent* event) override {
-    if (!(event->buttons() & Qt::LeftButton)) return;
-    const QPoint at = event->position().toPoint();
-    Guarded([&] { FGrid->MouseMove(at.x(), at.y()); });
-  }
-  void mouseReleaseEvent(QMouseEvent*) override { FGrid->FDragging = false; }
-  void keyPressEvent(QKeyEvent* event) override {
-    bool handled = false;
-    Guarded([&] {
-      if (const unsigned short key = KeyCode(event->key()); key != 0)
-        handled = FGrid->RaiseKeyDown(key, ShiftOf(event->modifiers())) == 0;
-      if (const std::optional<TStringGrid::TMoveKey> move = MoveKeyOf(event->key());
-          !handled && move) {
-        handled = FGrid->KeyDown(*move, event->modifiers() & Qt::ControlModifier);
-      }
-    });
-    if (!handled) QAbstractScrollArea::keyPressEvent(event);
-  }
-  // The tooltip of the cell under the pointer, shown for as long as the pointer stays on the
-  // cell; where there is none, any tooltip shown goes.
-  bool viewportEvent(QEvent* event) override {
-    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    QString tip;
-    QRect cell;
-    Guarded([&] {
-      int col = 0;
-      int row = 0;
-      if (!FGrid->MouseToCell(help->pos().x(), help->pos().y(), col, row)) return;
-      const AnsiString hint = FGrid->CellHint(col, row);
-      if (hint.empty()) return;
-      const TRect r = FGrid->CellRect(col, row);
-      cell = QRect(r.Left, r.Top, r.Width(), r.Height());
-      tip = CellToolTip(*FGrid->Font(), FGrid->Cells(col, row), hint,
-                        viewport()->devicePixelRatioF());
-    });
-    if (tip.isEmpty()) {
-      QToolTip::hideText();
-      event->ignore();
-    } else {
-      QToolTip::showText(help->globalPos(), tip, viewport(), cell);
+void TStringGrid::SetColCount(int count) {
+  count = std::max(1, count);
+  if (count == FColCount) return;
+  std::vector<AnsiString> cells(static_cast<size_t>(count * FRowCount));
+  for (int row = 0; row < FRowCount; ++row) {
+    for (int col = 0; col < std::min(count, FColCount); ++col) {
+      cells[static_cast<size_t>(row * count + col)] =
+          std::move(FCells[static_cast<size_t>(row * FColCount + col)]);
     }
-    return true;
   }
-  void focusInEvent(QFocusEvent* event) override {
-    QAbstractScrollArea::focusInEvent(event);
-    FGrid->InvalidateCell(FGrid->Col(), FGrid->Row());
+  FCells = std::move(cells);
+  FColCount = count;
+  FFixedCols = std::min(FFixedCols, count - 1);
+  FCol = std::clamp(FCol, FFixedCols, count - 1);
+  FLeftCol = std::clamp(FLeftCol, FFixedCols, count - 1);
+  UpdateScrollBars();
+  Invalidate();
+}
+
+void TStringGrid::SetRowCount(int count) {
+  count = std::max(1, count);
+  if (count == FRowCount) return;
+  FCells.resize(static_cast<size_t>(FColCount * count));
+  FRowCount = count;
+  FFixedRows = std::min(FFixedRows, count - 1);
+  FRow = std::clamp(FRow, FFixedRows, count - 1);
+  FTopRow = std::clamp(FTopRow, FFixedRows, count - 1);
+  UpdateScrollBars();
+  Invalidate();
+}
+
+// A change of the fixed cells starts the current cell and the view afresh at the first
+// cell that is not fixed.
+void TStringGrid::SetFixedCols(int count) {
+  count = std::clamp(count, 0, FColCount - 1);
+  FFixedCols = count;
+  FCol = FLeftCol = count;
+  UpdateScrollBars();
+  Invalidate();
+}
+
+void TStringGrid::SetFixedRows(int count) {
+  count = std::clamp(count, 0, FRowCount - 1);
+  FFixedRows = count;
+  FRow = FTopRow = count;
+  UpdateScrollBars();
+  Invalidate();
+}
+
+const AnsiString& TStringGrid::Cells(int col, int row) const {
+  static const AnsiString none;
+  if (col < 0 || row < 0 || col >= FColCount || row >= FRowCount) return none;
+  return FCells[static_cast<size_t>(row * FColCount + col)];
+}
+
+void TStringGrid::SetCells(int col, int row, const AnsiString& text) {
+  if (col < 0 || row < 0 || col >= FColCount || row >= FRowCount) return;
+  FCells[static_cast<size_t>(row * FColCount + col)] = text;
+  InvalidateCell(col, row);
+}
+
+void TStringGrid::SetCol(int col) {
+  if (col == FCol || col < FFixedCols || col >= FColCount) return;
+  FocusCell(col, FRow);
+}
+
+void TStringGrid::SetRow(int row) {
+  if (row == FRow || row < FFixedRows || row >= FRowCount) return;
+  FocusCell(FCol, row);
+}
+
+int TStringGrid::ColPitch() const {
+  const bool lines = (FOptions & (goFixedVertLine | goVertLine)) != 0;
+  return FDefaultColWidth + (lines ? FGridLineWidth : 0);
+}
+
+int TStringGrid::RowPitch() const {
+  const bool lines = (FOptions & (goFixedHorzLine | goHorzLine)) != 0;
+  return FDefaultRowHeight + (lines ? FGridLineWidth : 0);
+}
+
+// A column or row with no room at all is hidden: it has no place on screen and the
+// counts below never divide by its size.
+int TStringGrid::ColX(int col) const {
+  const int pitch = std::max(0, ColPitch());
+  if (col < FFixedCols) return col * pitch;
+  return (FFixedCols + col - FLeftCol) * pitch;
+}
+
+int TStringGrid::RowY(int row) const {
+  const int pitch = std::max(0, RowPitch());
+  if (row < FFixedRows) return row * pitch;
+  return (FFixedRows + row - FTopRow) * pitch;
+}
+
+TRect TStringGrid::CellRect(int col, int row) const {
+  const int x = ColX(col);
+  const int y = RowY(row);
+  return {x, y, x + FDefaultColWidth, y + FDefaultRowHeight};
+}
+
+int TStringGrid::VisibleRowCount() const {
+  const int pitch = RowPitch();
+  if (pitch <= 0 || FDefaultRowHeight <= 0) return FRowCount - FFixedRows;
+  const int room = ClientHeight() - FFixedRows * pitch;
+  return std::clamp((room + FGridLineWidth) / pitch, 0, FRowCount - FFixedRows);
+}
+
+int TStringGrid::VisibleColCount() const {
+  const int pitch = ColPitch();
+  if (pitch <= 0 || FDefaultColWidth <= 0) return FColCount - FFixedCols;
+  const int room = ClientWidth() - FFixedCols * pitch;
+  return std::clamp((room + FGridLineWidth) / pitch, 0, FColCount - FFixedCols);
+}
+
+bool TStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
+  const int colPitch = ColPitch();
+  const int rowPitch = RowPitch();
+  if (colPitch <= 0 || rowPitch <= 0 || x < 0 || y < 0) return false;
+  int c = x / colPitch;
+  int r = y / rowPitch;
+  if (c >= FFixedCols) c = c - FFixedCols + FLeftCol;
+  if (r >= FFixedRows) r = r - FFixedRows + FTopRow;
+  if (c >= FColCount || r >= FRowCount) return false;
+  col = c;
+  row = r;
+  return true;
+}
+
+void TStringGrid::SetTopRow(int row) {
+  row =
+      std::clamp(row, FFixedRows, std::max(FFixedRows, FRowCount - std::max(1, VisibleRowCount())));
+  if (row == FTopRow) return;
+  FTopRow = row;
+  UpdateScrollBars();
+  Invalidate();
+}
+
+void TStringGrid::SetLeftCol(int col) {
+  col =
+      std::clamp(col, FFixedCols, std::max(FFixedCols, FColCount - std::max(1, VisibleColCount())));
+  if (col == FLeftCol) return;
+  FLeftCol = col;
+  UpdateScrollBars();
+  Invalidate();
+}
+
+void TStringGrid::ScrollIntoView() {
+  const int rows = std::max(1, VisibleRowCount());
+  const int cols = std::max(1, VisibleColCount());
+  if (FRow >= FFixedRows) {
+    if (FRow < FTopRow)
+      SetTopRow(FRow);
+    else if (FRow >= FTopRow + rows)
+      SetTopRow(FRow - rows + 1);
   }
-  void focusOutEvent(QFocusEvent* event) override {
-    QAbstractScrollArea::focusOutEvent(event);
-    FGrid->InvalidateCell(FGrid->Col(), FGrid->Row());
+  if (FCol >= FFixedCols) {
+    if (FCol < FLeftCol)
+      SetLeftCol(FCol);
+    else if (FCol >= FLeftCol + cols)
+      SetLeftCol(FCol - cols + 1);
   }
-  void scrollContentsBy(int, int) override { viewport()->update(); }
-
- private:
-  TStringGrid* FGrid;
-};
-
-namespace {
-
-TGridWidget* GridWidget(const TStringGrid* grid) {
-  return static_cast<TGridWidget*>(WidgetOf(grid));
 }
 
-}  // namespace
-
-TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner) {
-  FCells.resize(static_cast<size_t>(FColCount * FRowCount));
-  SetWidgetOf(*this, new TGridWidget(this));
-  SetTabStop(true);
-  SetColor(clWindow);
-  SetBounds(0, 0, 320, 120);
-  InstallGridAccessibility(this);
+void TStringGrid::SetBounds(int left, int top, int width, int height) {
+  const bool resized = width != Width() || height != Height();
+  TWinControl::SetBounds(left, top, width, height);
+  if (resized) UpdateScrollBars();
 }
 
-TStringGrid::~TStringGrid() = default;
-
-// ---- the model ----
-
-// ---- geometry ----
-
-int TStringGrid::ClientWidth() const {
-  return std::max(
-      0, Width() - 2 * BorderWidth - (FVerticalBar ? GridWidget(this)->ScrollBarExtent() : 0));
+void TStringGrid::SetDefaultColWidth(int width) {
+  if (width == FDefaultColWidth) return;
+  FDefaultColWidth = width;
+  UpdateScrollBars();
+  Invalidate();
 }
 
-int TStringGrid::ClientHeight() const {
-  return std::max(
-      0, Height() - 2 * BorderWidth - (FHorizontalBar ? GridWidget(this)->ScrollBarExtent() : 0));
+void TStringGrid::SetDefaultRowHeight(int height) {
+  if (height == FDefaultRowHeight) return;
+  FDefaultRowHeight = height;
+  UpdateScrollBars();
+  Invalidate();
 }
 
-// The bars show only while the cells do not fit; showing one takes room from the other
-// direction, so each is decided knowing whether the other is there.
-void TStringGrid::UpdateScrollBars() {
-  const long long totalWidth = static_cast<long long>(FColCount) * std::max(0, ColPitch());
-  const long long totalHeight = static_cast<long long>(FRowCount) * std::max(0, RowPitch());
-  const int inner = 2 * BorderWidth;
-  TGridWidget* widget = GridWidget(this);
-  const int extent = widget->ScrollBarExtent();
-  const bool allowH = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
-  const bool allowV = FScrollBars == ssVertical || FScrollBars == ssBoth;
-  const auto fitsWidth = [&](bool vertical) {
-    return totalWidth - FGridLineWidth <= Width() - inner - (vertical ? extent : 0);
-  };
-  const auto fitsHeight = [&](bool horizontal) {
-    return totalHeight - FGridLineWidth <= Height() - inner - (horizontal ? extent : 0);
-  };
-  bool horizontal = allowH && !fitsWidth(false);
-  const bool vertical = allowV && !fitsHeight(horizontal);
-  horizontal = allowH && !fitsWidth(vertical);
-  FHorizontalBar = horizontal;
-  FVerticalBar = vertical;
-  widget->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  widget->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-
-  const QSignalBlocker blockV(widget->verticalScrollBar());
-  const QSignalBlocker blockH(widget->horizontalScrollBar());
-  const int rowsHidden = std::max(0, FRowCount - FFixedRows - std::max(1, VisibleRowCount()));
-  widget->verticalScrollBar()->setRange(0, vertical ? rowsHidden : 0);
-  widget->verticalScrollBar()->setPageStep(std::max(1, VisibleRowCount()));
-  widget->verticalScrollBar()->setValue(FTopRow - FFixedRows);
-  const int colsHidden = std::max(0, FColCount - FFixedCols - std::max(1, VisibleColCount()));
-  widget->horizontalScrollBar()->setRange(0, horizontal ? colsHidden : 0);
-  widget->horizontalScrollBar()->setPageStep(std::max(1, VisibleColCount()));
-  widget->horizontalScrollBar()->setValue(FLeftCol - FFixedCols);
+void TStringGrid::SetGridLineWidth(int width) {
+  SetIfChanged(FGridLineWidth, std::max(0, width), [this] {
+    UpdateScrollBars();
+    Invalidate();
+  });
 }
 
-// ---- mouse and keys ----
+void TStringGrid::SetOptions(TGridOptions options) {
+  SetIfChanged(FOptions, options, [this] {
+    UpdateScrollBars();
+    Invalidate();
+  });
+}
 
-// ---- form description ----
+void TStringGrid::SetScrollBars(TScrollStyle scrollBars) {
+  SetIfChanged(FScrollBars, scrollBars, [this] { UpdateScrollBars(); });
+}
+
+void TStringGrid::FontChanged() { Invalidate(); }
+
+void TStringGrid::ColorChanged() { Invalidate(); }
+
+// The whole client area: a glyph larger than its cell draws over its neighbours, so a
+// cell's picture is not confined to its rectangle.
+void TStringGrid::InvalidateCell(int, int) { Invalidate(); }
+
+bool TStringGrid::IsActiveControl() const {
+  for (TWinControl* parent = Parent(); parent != nullptr; parent = parent->Parent()) {
+    if (auto* form = dynamic_cast<TForm*>(parent)) return form->ActiveControl() == this;
+  }
+  return Focused();
+}
+
+void TStringGrid::MouseDown(int x, int y, bool left) {
+  if (!left) return;
+  int col = 0;
+  int row = 0;
+  if (!MouseToCell(x, y, col, row) || col < FFixedCols || row < FFixedRows) return;
+  FDragging = true;
+  FocusCell(col, row);  // the current cell too is asked about again
+}
+
+void TStringGrid::MouseMove(int x, int y) {
+  if (!FDragging) return;
+  int col = 0;
+  int row = 0;
+  if (!MouseToCell(x, y, col, row) || col < FFixedCols || row < FFixedRows) return;
+  if (col != FCol || row != FRow) FocusCell(col, row);
+}
+
+unsigned short TStringGrid::RaiseKeyDown(unsigned short key, TShiftState shift) {
+  if (FOnKeyDown) FOnKeyDown(this, key, shift);
+  return key;
+}
+
+AnsiString TStringGrid::CellHint(int col, int row) {
+  AnsiString hint;
+  if (FOnGetCellHint) FOnGetCellHint(this, col, row, hint);
+  return hint;
+}
+
+void TStringGrid::FocusCell(int col, int row) {
+  bool canSelect = true;
+  if (FOnSelectCell) FOnSelectCell(this, col, row, canSelect);
+  if (!canSelect) return;
+  const int oldCol = FCol;
+  const int oldRow = FRow;
+  FCol = col;
+  FRow = row;
+  InvalidateCell(oldCol, oldRow);
+  InvalidateCell(FCol, FRow);
+  ScrollIntoView();
+  NotifyGridCurrentCellChanged(this);
+}
+
+void TStringGrid::Paint(TCanvasPainter& painter, const TRect& dirty) {
+  FCanvas.BeginPaint(&painter);
+  // The lines first: with no lines between ordinary cells they, and the area beyond the
+  // last cell, take the background colour.
+  FCanvas.Brush()->SetColor(Color());
+  FCanvas.FillRect(dirty);
+  const bool active = IsActiveControl();
+  const bool focused = Focused();
+  const int clientWidth = ClientWidth();
+  const int clientHeight = ClientHeight();
+  const bool hiddenCols = FDefaultColWidth < 0 || ColPitch() <= 0;
+  const bool hiddenRows = FDefaultRowHeight < 0 || RowPitch() <= 0;
+  if (!hiddenCols && !hiddenRows) {
+    const auto paintRow = [&](int row) {
+      const auto paintCell = [&](int col) {
+        const TRect rect = CellRect(col, row);
+        const bool fixed = col < FFixedCols || row < FFixedRows;
+        const bool current = col == FCol && row == FRow;
+        TGridDrawState state = 0;
+        if (fixed) state |= gdFixed;
+        if (current) state |= gdFocused;
+        const bool selected = current && (!focused || (FOptions & goDrawFocusSelected));
+        if (selected) state |= gdSelected;
+        FCanvas.Font()->Assign(*Font());
+        if (fixed) {
+          FCanvas.Brush()->SetColor(clBtnFace);
+        } else if (selected) {
+          FCanvas.Brush()->SetColor(clHighlight);
+          FCanvas.Font()->SetColor(clHighlightText);
+        } else {
+          FCanvas.Brush()->SetColor(Color());
+        }
+        FCanvas.FillRect(rect);
+        if (FDefaultDrawing) FCanvas.TextRect(rect, rect.Left + 2, rect.Top + 2, Cells(col, row));
+        if (FOnDrawCell) FOnDrawCell(this, col, row, rect, state);
+        if (current && active) FCanvas.DrawFocusRect(rect);
+      };
+      for (int col = 0; col < FFixedCols; ++col) paintCell(col);
+      for (int col = FLeftCol; col < FColCount && ColX(col) < clientWidth; ++col) paintCell(col);
+    };
+    for (int row = 0; row < FFixedRows; ++row) paintRow(row);
+    for (int row = FTopRow; row < FRowCount && RowY(row) < clientHeight; ++row) paintRow(row);
+  }
+  FCanvas.EndPaint();
+}
+
+bool TStringGrid::KeyDown(TMoveKey key, bool control) {
+  int col = FCol;
+  int row = FRow;
+  const int page = std::max(1, VisibleRowCount() - 1);
+  switch (key) {
+    case TMoveKey::Left:
+      col = std::max(FFixedCols, col - 1);
+      break;
+    case TMoveKey::Right:
+      col = std::min(FColCount - 1, col + 1);
+      break;
+    case TMoveKey::Up:
+      row = std::max(FFixedRows, row - 1);
+      break;
+    case TMoveKey::Down:
+      row = std::min(FRowCount - 1, row + 1);
+      break;
+    case TMoveKey::PageUp:
+      row = std::max(FFixedRows, row - page);
+      break;
+    case TMoveKey::PageDown:
+      row = std::min(FRowCount - 1, row + page);
+      break;
+    case TMoveKey::Home:
+      col = FFixedCols;
+      if (control) row = FFixedRows;
+      break;
+    case TMoveKey::End:
+      col = FColCount - 1;
+      if (control) row = FRowCount - 1;
+      break;
+  }
+  if (col != FCol || row != FRow) FocusCell(col, row);
+  return true;
+}

@@ -1,69 +1,64 @@
+// The members of Labels's classes that need no backend, shared by the Qt and the Win32 builds:
+// the published properties (a form description's values reach the setters here) and what
+// the classes compute on their own. The backends define the rest.
+
 #include "toolkit/Labels.h"
 
-#include <QFontMetrics>
-#include <QLabel>
-#include <QPaintEvent>
-#include <QPainter>
+#include "toolkit/PropertyTable.h"
 
-#include "toolkit/private/Backdrop.h"
-#include "toolkit/private/ControlPrivate.h"
-#include "toolkit/private/PaintedWidget.h"
-#include "toolkit/private/QtBridge.h"
-
-namespace {
-
-// Far wider and taller than any screen, yet far from overflowing when added to.
-constexpr int Unbounded = 1 << 24;
-
-}  // namespace
-
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
-  // Placed before it has a font to measure with, so that nothing is measured yet.
-  SetBounds(0, 0, 65, 17);
-  SetWidgetOf(*this, new TPaintedWidget<TLabel>(this));
-  SetClickOnMouseRelease(true);
-  AdjustBounds();
+const TPropertyTable<TLabel>& TLabel::PublishedProperties() {
+  static const TPropertyTable<TLabel> table{
+      {{"Caption", Setter(&TLabel::SetCaption)},
+       {"AutoSize", Setter(&TLabel::SetAutoSize)},
+       {"Transparent", Setter(&TLabel::SetTransparent)},
+       {"Alignment", Setter(&TLabel::SetAlignment, AlignmentNames)},
+       {"Layout", Setter(&TLabel::SetLayout, TextLayoutNames)},
+       {"WordWrap", Setter(&TLabel::SetWordWrap)}}};
+  return table;
 }
 
-TLabel::~TLabel() = default;
+bool TLabel::SetPublished(const AnsiString& name, const TPropertyValue& value,
+                          TFormReader& reader) {
+  return PublishedProperties().Set(*this, name, value, reader) ||
+         TControl::SetPublished(name, value, reader);
+}
 
-void TLabel::SetCaption(const AnsiString& caption) {
-  SetIfChanged(FCaption, caption, [this] {
-    static_cast<QLabel*>(WidgetOf(this))->setText(ToQString(FCaption));
+void TLabel::SetAutoSize(bool autoSize) {
+  SetIfChanged(FAutoSize, autoSize, [this] { AdjustBounds(); });
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  SetIfChanged(FTransparent, transparent, [this] { Invalidate(); });
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+  SetIfChanged(FAlignment, alignment, [this] { Invalidate(); });
+}
+
+void TLabel::SetLayout(TTextLayout layout) {
+  SetIfChanged(FLayout, layout, [this] { Invalidate(); });
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+  SetIfChanged(FWordWrap, wordWrap, [this] {
     AdjustBounds();
     Invalidate();
   });
 }
 
-void TLabel::SettleBounds() {
-  if (!FAutoSize) return;
-  const QFontMetrics& metrics = DesktopFontOf(*Font()).canvasMetrics;
-  const QString text = ToQString(FCaption.empty() ? AnsiString(" ") : FCaption);
-  int flags = Qt::TextExpandTabs;
-  if (FWordWrap) flags |= Qt::TextWordWrap;
-  const QRect needed =
-      metrics.boundingRect(QRect(0, 0, FWordWrap ? Width() : Unbounded, Unbounded), flags, text);
-  const int width = FWordWrap ? Width() : needed.width();
-  int left = Left();
-  if (FAlignment == taRightJustify && !FWordWrap) left += Width() - width;
-  SetBounds(left, Top(), width, needed.height());
+void TLabel::FontChanged() {
+  TControl::FontChanged();
+  FCanvas.Font()->Assign(*Font());
+  AdjustBounds();
 }
 
-void TLabel::Paint(TCanvasPainter& canvasPainter) {
-  QPainter& painter = canvasPainter.painter;
-  const QRect rect(0, 0, Width(), Height());
-  if (!FTransparent) painter.fillRect(rect, ToQColor(Color()));
-  if (FCaption.empty()) return;
-  painter.setFont(CanvasFont(*Font()));
-  // The font's colour, unless it would fade into what the label stands on: a system colour
-  // follows the desktop's theme, a picture beneath the label does not.
-  const QColor beneath = FTransparent ? TBackdrop::Of(*this) : ToQColor(Color());
-  painter.setPen(ReadableOn(ToQColor(Font()->Color()), beneath));
-  int flags = Qt::TextExpandTabs | ToQtAlignment(FAlignment);
-  flags |= FLayout == tlCenter   ? Qt::AlignVCenter
-           : FLayout == tlBottom ? Qt::AlignBottom
-                                 : Qt::AlignTop;
-  if (FWordWrap) flags |= Qt::TextWordWrap;
-  painter.setClipRect(rect);
-  painter.drawText(rect, flags, ToQString(FCaption));
+void TLabel::Loaded() {
+  TControl::Loaded();
+  AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+  // Loaded measures once, with every value the description gives; a label is measured only
+  // once its size is needed.
+  if (FAutoSize && !Loading()) MarkBoundsStale();
 }

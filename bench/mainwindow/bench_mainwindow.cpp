@@ -47,7 +47,7 @@
 #include "BareGrid.h"
 #include "main/Unit1.h"
 #include "platform/Process.h"
-#include "toolkit/private/ControlPrivate.h"
+#include "toolkit/qt/ControlPrivate.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "main/Unit1.h"
 #include "tests/support/MainWindowFixture.h"
 #include "toolkit/Screen.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/qt/QtBridge.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "tests/support/RtfReading.h"
 #include "tests/support/WidgetNamed.h"
 #include "toolkit/Screen.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/qt/QtBridge.h"
 
 namespace {
 

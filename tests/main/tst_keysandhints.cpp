@@ -23,7 +23,7 @@
 #include "platform/CodePage.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/WidgetNamed.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/qt/QtBridge.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "main/Unit1.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/WidgetNamed.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/qt/QtBridge.h"
 
 namespace {
 

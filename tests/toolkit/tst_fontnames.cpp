@@ -13,7 +13,7 @@
 #include "toolkit/Forms.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/Screen.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/qt/QtBridge.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "tests/support/RtfReading.h"
 #include "toolkit/RichEdit.h"
 #include "toolkit/RichTextFormats.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/qt/QtBridge.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "toolkit/private/TextPictures.h"
+#include "toolkit/qt/TextPictures.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "toolkit/Labels.h"
 #include "toolkit/PropertyTable.h"
 #include "toolkit/StdCtrls.h"
-#include "toolkit/private/ControlPrivate.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/qt/ControlPrivate.h"
+#include "toolkit/qt/QtBridge.h"
 
 namespace {
 

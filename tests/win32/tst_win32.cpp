@@ -23,7 +23,7 @@
 #include "toolkit/Forms.h"
 #include "toolkit/Grids.h"
 #include "toolkit/Screen.h"
-#include "toolkit/private/Backend.h"
+#include "toolkit/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
 
 TEST_CASE("the form descriptions are resources of the executable") {

@@ -1,6 +1,6 @@
 // What the toolkit's backend-neutral units ask of the Win32 backend.
 
-#include "toolkit/private/Backend.h"
+#include "toolkit/Backend.h"
 
 #include <cctype>
 

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "toolkit/Backend.h"
 #include "toolkit/ImgList.h"
-#include "toolkit/private/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/Backend.h"
 #include "toolkit/ComCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Labels.h"
-#include "toolkit/private/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
 
 namespace {

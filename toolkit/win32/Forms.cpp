@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "platform/Dib.h"
+#include "toolkit/Backend.h"
+#include "toolkit/FormKeys.h"
 #include "toolkit/StdCtrls.h"
-#include "toolkit/private/Backend.h"
-#include "toolkit/private/FormKeys.h"
 #include "toolkit/win32/ControlPrivate.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/Dib.h"
+#include "toolkit/Backend.h"
 #include "toolkit/FormReader.h"
-#include "toolkit/private/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
 
 struct TPictureData {

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
+#include "toolkit/Backend.h"
 #include "toolkit/Forms.h"
-#include "toolkit/private/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
 // After windows.h: GET_X_LPARAM.
 #include <windowsx.h>

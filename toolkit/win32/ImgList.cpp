@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Dib.h"
+#include "toolkit/Backend.h"
 #include "toolkit/FormReader.h"
-#include "toolkit/private/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
 
 class TImageListPrivate {

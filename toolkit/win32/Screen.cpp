@@ -7,8 +7,8 @@
 #include <numeric>
 
 #include "platform/Fonts.h"
+#include "toolkit/Backend.h"
 #include "toolkit/Graphics.h"
-#include "toolkit/private/Backend.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "toolkit/private/Backend.h"
+#include "toolkit/Backend.h"
 
 class TStringGrid;
 

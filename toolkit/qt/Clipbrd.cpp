@@ -1,3 +1,5 @@
+// The Qt backend of the clipboard: the desktop's clipboard through Qt.
+
 #include "toolkit/Clipbrd.h"
 
 #include <QClipboard>
@@ -5,7 +7,7 @@
 #include <QMimeData>
 
 #include "platform/Text.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/qt/QtBridge.h"
 
 TClipboard* Clipboard() {
   static TClipboard clipboard;

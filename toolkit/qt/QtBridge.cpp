@@ -1,4 +1,7 @@
-#include "toolkit/private/QtBridge.h"
+// The toolkit's edge with Qt, and the services that the shared units ask of the backend
+// (toolkit/Backend.h).
+
+#include "toolkit/qt/QtBridge.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -14,8 +17,8 @@
 #include "platform/CodePage.h"
 #include "platform/Dib.h"
 #include "platform/Fonts.h"
+#include "toolkit/Backend.h"
 #include "toolkit/Forms.h"
-#include "toolkit/private/Backend.h"
 
 void Guarded(const std::function<void()>& action) { Application->HandleErrors(action); }
 

@@ -1,4 +1,4 @@
-#include "toolkit/private/TextPictures.h"
+#include "toolkit/qt/TextPictures.h"
 
 #include <QHash>
 

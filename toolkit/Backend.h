@@ -1,7 +1,7 @@
 #pragma once
-// The few services that the toolkit's backend-neutral units (Classes.cpp, FormReader.cpp,
-// the <Unit>Shared.cpp units) ask of the backend they are built with: each backend (Qt in
-// QtBridge.cpp and Controls.cpp, Win32 in toolkit/win32/) defines these.
+// The few services that the toolkit's backend-neutral units (toolkit/*.cpp) ask of the
+// backend they are built with; each backend defines them in its folder (toolkit/qt/,
+// toolkit/win32/).
 
 #include <optional>
 #include <string>

@@ -1,3 +1,5 @@
+// The Qt backend of the screen's font list.
+
 #include "toolkit/Screen.h"
 
 #include <QCollator>
@@ -10,7 +12,7 @@
 #include "platform/Fonts.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Graphics.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/qt/QtBridge.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include "toolkit/private/GridAccessible.h"
+// The grid as assistive technologies see it, through Qt's accessibility.
+
+#include "toolkit/qt/GridAccessible.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -11,8 +13,8 @@
 
 #include "platform/CodePage.h"
 #include "toolkit/Grids.h"
-#include "toolkit/private/ControlPrivate.h"
-#include "toolkit/private/QtBridge.h"
+#include "toolkit/qt/ControlPrivate.h"
+#include "toolkit/qt/QtBridge.h"
 
 namespace {
 

@@ -1,0 +1,120 @@
+// The Qt backend of the tool bar and its buttons.
+
+#include "toolkit/ComCtrls.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QPalette>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "toolkit/Backend.h"
+#include "toolkit/ImgList.h"
+#include "toolkit/qt/ControlPrivate.h"
+#include "toolkit/qt/ImgListPrivate.h"
+#include "toolkit/qt/QtBridge.h"
+
+namespace {
+
+// The gap between groups of buttons, with an etched line in its middle.
+class TSeparatorWidget : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const int x = width() / 2 - 1;
+    painter.fillRect(x, 2, 1, height() - 4, palette().color(QPalette::Dark));
+    painter.fillRect(x + 1, 2, 1, height() - 4, palette().color(QPalette::Light));
+  }
+};
+
+// A tool button's widget, which shows its picture anew when the theme's colours change.
+class TToolButtonWidget : public QToolButton {
+ public:
+  explicit TToolButtonWidget(TToolButton* button) : FButton(button) {}
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) Guarded([this] { FButton->UpdateImage(); });
+  }
+
+ private:
+  TToolButton* FButton;
+};
+
+}  // namespace
+
+// ---- TToolButton ----
+
+TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
+  MakeWidget();
+  SetWidth(23);
+  SetHeight(22);
+}
+
+void TToolButton::MakeWidget() {
+  delete WidgetOf(this);
+  if (IsSeparator()) {
+    SetWidgetOf(*this, new TSeparatorWidget);
+  } else {
+    auto* button = new TToolButtonWidget(this);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCheckable(FStyle == tbsCheck);
+    QObject::connect(button, &QToolButton::clicked, [this] { Guarded([this] { Click(); }); });
+    SetWidgetOf(*this, button);
+  }
+  SetHint(Hint());
+  UpdateImage();
+}
+
+void TToolButton::SetStyle(TToolButtonStyle style) {
+  if (style == FStyle) return;
+  const bool wasSeparator = IsSeparator();
+  FStyle = style;
+  if (wasSeparator != IsSeparator()) {
+    MakeWidget();
+  } else if (auto* button = dynamic_cast<QToolButton*>(WidgetOf(this))) {
+    button->setCheckable(style == tbsCheck);
+  }
+}
+
+bool TToolButton::Down() const {
+  auto* button = dynamic_cast<QToolButton*>(WidgetOf(this));
+  return button != nullptr && button->isChecked();
+}
+
+void TToolButton::SetDown(bool down) {
+  if (auto* button = dynamic_cast<QToolButton*>(WidgetOf(this))) {
+    const bool checkable = button->isCheckable();
+    button->setCheckable(true);
+    button->setChecked(down);
+    button->setCheckable(checkable || down);
+  }
+}
+
+void TToolButton::UpdateImage() {
+  auto* button = dynamic_cast<QToolButton*>(WidgetOf(this));
+  auto* bar = dynamic_cast<TToolBar*>(Parent());
+  if (button == nullptr || bar == nullptr || bar->Images() == nullptr) return;
+  const QPalette& palette = button->palette();
+  if (const QPixmap* image = ImageOf(*bar->Images(), FImageIndex, palette.color(QPalette::Button),
+                                     palette.color(QPalette::ButtonText))) {
+    button->setIcon(QIcon(*image));
+    button->setIconSize(image->size());
+  }
+}
+
+// ---- TToolBar ----
+
+// The widgets of the items are where the layout put them.
+void ToolBarArranged(TToolBar&) {}
+
+TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
+  SetWidgetOf(*this, new QWidget);
+  SetHeight(29);
+}

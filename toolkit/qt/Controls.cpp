@@ -1,0 +1,278 @@
+// The Qt backend of controls: the widget that shows each control, and what it is told of it.
+
+#include "toolkit/Controls.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "toolkit/Backend.h"
+#include "toolkit/qt/ControlPrivate.h"
+#include "toolkit/qt/QtBridge.h"
+
+// Routes the Qt events that every control reacts to in the same way.
+class TControlEvents : public QObject {
+ public:
+  explicit TControlEvents(TControl* control) : QObject(nullptr), FControl(control) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != FControl->d->FWidget) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) FPressed = true;
+        break;
+      case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool inside = FControl->d->FWidget->rect().contains(mouse->position().toPoint());
+        if (FPressed && mouse->button() == Qt::LeftButton && inside &&
+            FControl->FClickOnMouseRelease) {
+          FPressed = false;
+          Guarded([this] { FControl->Click(); });
+          return true;
+        }
+        FPressed = false;
+        break;
+      }
+      // The widget shows in the control's final place.
+      case QEvent::Show:
+        Guarded([this] {
+          FControl->Settled();
+          if (FControl->FWidgetFontPending) FControl->ShowFont();
+        });
+        break;
+      // Qt tells the widget that the pointer left before it tells the next one that the
+      // pointer entered, and tells neither while a button holds the mouse on another widget.
+      // The theme changed (a window hears it from the application, the widgets in it from
+      // their window): a system colour of the font takes the new theme's value.
+      case QEvent::ApplicationPaletteChange:
+      case QEvent::PaletteChange:
+        Guarded([this] { FControl->ShowFontColour(); });
+        break;
+      case QEvent::Enter:
+        Guarded([this] { FControl->CMMouseEnter(); });
+        break;
+      case QEvent::Leave:
+        Guarded([this] { FControl->CMMouseLeave(); });
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  TControl* FControl;
+  bool FPressed = false;
+};
+
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), d(std::make_unique<TControlPrivate>(*this)) {
+  FFont.SetOnChange([this] {
+    FParentFont = false;
+    ApplyFont();
+  });
+}
+
+TControl::~TControl() {
+  if (FParent != nullptr) std::erase(FParent->FControls, this);
+  delete d->FWidget;
+}
+
+void TControlPrivate::SetWidget(QWidget* widget) {
+  FWidget = widget;
+  QObject::connect(widget, &QObject::destroyed, [this] { FWidget = nullptr; });
+  auto* events = new TControlEvents(&FControl);
+  events->setParent(widget);
+  widget->installEventFilter(events);
+  widget->setAutoFillBackground(false);
+  ShowName();
+  if (FControl.FParent != nullptr) {
+    // A widget made anew for a placed control takes the control's place at once.
+    widget->setParent(WidgetOf(FControl.FParent));
+    widget->setVisible(FControl.FVisible);
+  }
+  FControl.ApplyGeometry();
+  FControl.ApplyFont();
+}
+
+void TControlPrivate::ShowName() {
+  if (FWidget != nullptr) FWidget->setObjectName(ToQString(FControl.Name()));
+}
+
+void TControl::NameChanged() { d->ShowName(); }
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == FParent) return;
+  if (FParent != nullptr) std::erase(FParent->FControls, this);
+  FParent = parent;
+  if (FParent != nullptr) {
+    FParent->FControls.push_back(this);
+    if (FParentFont) {
+      FFont.Assign(*FParent->Font());
+      FParentFont = true;
+    }
+  }
+  if (d->FWidget != nullptr) {
+    d->FWidget->setParent(FParent != nullptr ? WidgetOf(FParent) : nullptr);
+    ApplyGeometry();
+    d->FWidget->setVisible(FVisible && FParent != nullptr);
+  }
+  if (FParent != nullptr && FAlign != alNone) FParent->AlignControls();
+}
+
+void TControl::ApplyGeometry() {
+  if (d->FWidget == nullptr || d->FWidget->isWindow()) return;
+  d->FWidget->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == FVisible) return;
+  FVisible = visible;
+  if (d->FWidget != nullptr && (FParent != nullptr || d->FWidget->isWindow())) {
+    d->FWidget->setVisible(visible);
+  }
+  if (FParent != nullptr) FParent->AlignControls();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == FEnabled) return;
+  FEnabled = enabled;
+  if (d->FWidget != nullptr) d->FWidget->setEnabled(enabled);
+}
+
+void TControl::SetHint(const AnsiString& hint) {
+  const QString previous = ToQString(FHint);
+  FHint = hint;
+  if (d->FWidget == nullptr) return;
+  d->FWidget->setToolTip(FShowHint ? ToQString(hint) : QString());
+  // A control that shows no text of its own is called by its hint, unless it has a name.
+  if (d->FWidget->accessibleName().isEmpty() || d->FWidget->accessibleName() == previous) {
+    d->FWidget->setAccessibleName(ToQString(hint));
+  }
+}
+
+void TControl::SetCursor(TCursor cursor) {
+  FCursor = cursor;
+  if (d->FWidget == nullptr) return;
+  switch (cursor) {
+    case crHandPoint:
+      d->FWidget->setCursor(Qt::PointingHandCursor);
+      break;
+    case crIBeam:
+      d->FWidget->setCursor(Qt::IBeamCursor);
+      break;
+    case crArrow:
+      d->FWidget->setCursor(Qt::ArrowCursor);
+      break;
+    default:
+      d->FWidget->unsetCursor();
+      break;
+  }
+}
+
+void TControl::Invalidate() {
+  if (d->FWidget != nullptr) d->FWidget->update();
+}
+
+void TControl::Repaint() {
+  if (d->FWidget != nullptr) d->FWidget->repaint();
+}
+
+void TControl::ShowFont() {
+  FWidgetFontPending = false;
+  d->FWidget->setFont(ToQFont(FFont));
+}
+
+void TControl::FontChanged() {
+  if (d->FWidget != nullptr) {
+    // Finding the face costs the font system a pass over its rules: a widget that does not
+    // show takes its font when it shows, so that a hidden form costs no face at start.
+    if (d->FWidget->isVisible()) {
+      ShowFont();
+    } else {
+      FWidgetFontPending = true;
+    }
+    ShowFontColour();
+  }
+  Invalidate();
+}
+
+void TControl::ShowFontColour() {
+  // Only the text colours are the control's own: every other colour comes from the theme,
+  // and follows it when it changes.
+  const QColor colour = ToQColor(FFont.Color());
+  const QPalette& shown = d->FWidget->palette();
+  if (shown.isBrushSet(QPalette::Active, QPalette::Text) && shown.color(QPalette::Text) == colour &&
+      shown.color(QPalette::WindowText) == colour) {
+    return;  // already so: a palette set anew would raise another change, and so on
+  }
+  QPalette palette;
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  d->FWidget->setPalette(palette);
+}
+
+void TControl::SetAccessibleName(const AnsiString& name) {
+  if (d->FWidget != nullptr) d->FWidget->setAccessibleName(ToQString(name));
+}
+
+// ---- TWinControl ----
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+  // The children outlive this widget only if they are detached from it first.
+  for (TControl* child : FControls) {
+    child->FParent = nullptr;
+    if (child->d->FWidget != nullptr) {
+      child->d->FWidget->hide();
+      child->d->FWidget->setParent(nullptr);
+    }
+  }
+  FControls.clear();
+}
+
+void TWinControl::SetTabStop(bool tabStop) {
+  FTabStop = tabStop;
+  if (QWidget* widget = WidgetOf(this)) {
+    widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+  }
+}
+
+namespace {
+
+// The handle of a control's window: the platform shows and hides the widget through it.
+class TWidgetHandle : public TWindowHandle {
+ public:
+  explicit TWidgetHandle(QWidget* widget) : FWidget(widget) {}
+  bool SetShown(bool shown) override {
+    const bool wasVisible = FWidget->isVisible();
+    FWidget->setVisible(shown);
+    return wasVisible;
+  }
+
+ private:
+  QWidget* FWidget;
+};
+
+}  // namespace
+
+HWND TWinControl::Handle() const {
+  if (QWidget* widget = WidgetOf(this); !FHandle && widget != nullptr) {
+    FHandle = std::make_unique<TWidgetHandle>(widget);
+  }
+  return FHandle.get();
+}
+
+bool TWinControl::Focused() const {
+  const QWidget* widget = WidgetOf(this);
+  return widget != nullptr && widget->hasFocus();
+}
+
+void TWinControl::SetFocus() {
+  if (QWidget* widget = WidgetOf(this)) widget->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,206 @@
+// The Qt backend of panels, images and bevels.
+
+#include "toolkit/ExtCtrls.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "toolkit/qt/Backdrop.h"
+#include "toolkit/qt/ControlPrivate.h"
+#include "toolkit/qt/PaintedWidget.h"
+#include "toolkit/qt/QtBridge.h"
+
+namespace {
+
+void DrawEdge(QPainter& painter, QRect& rect, TBevelCut cut) {
+  if (cut == bvNone || rect.width() < 2 || rect.height() < 2) return;
+  const QPalette palette = QApplication::palette();
+  const QColor light = palette.color(QPalette::Light);
+  const QColor dark = palette.color(QPalette::Dark);
+  const QColor topLeft = cut == bvRaised ? light : dark;
+  const QColor bottomRight = cut == bvRaised ? dark : light;
+  painter.fillRect(rect.left(), rect.top(), rect.width(), 1, topLeft);
+  painter.fillRect(rect.left(), rect.top(), 1, rect.height(), topLeft);
+  painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
+  painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
+  rect.adjust(1, 1, -1, -1);
+}
+
+}  // namespace
+
+// ---- TPanel ----
+
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
+  SetWidgetOf(*this, new TPaintedWidget<TPanel>(this));
+  SetClickOnMouseRelease(true);
+  SetWidth(185);
+  SetHeight(41);
+}
+
+void TPanel::SetCaption(const AnsiString& caption) {
+  if (caption == FCaption) return;
+  FCaption = caption;
+  static_cast<QLabel*>(WidgetOf(this))->setText(ToQString(caption));
+  Invalidate();
+}
+
+void TPanel::Paint(TCanvasPainter& canvasPainter) {
+  QPainter& painter = canvasPainter.painter;
+  QRect rect(0, 0, Width(), Height());
+  painter.fillRect(rect, ToQColor(Color()));
+  if (FBorderStyle == bsSingleBorder) {
+    if (FCtl3D) {
+      DrawEdge(painter, rect, bvLowered);
+      painter.setPen(QApplication::palette().color(QPalette::Shadow));
+      painter.drawRect(rect.adjusted(0, 0, -1, -1));
+      rect.adjust(1, 1, -1, -1);
+    } else {
+      painter.setPen(QColor(Qt::black));
+      painter.drawRect(rect.adjusted(0, 0, -1, -1));
+      rect.adjust(1, 1, -1, -1);
+    }
+  }
+  DrawEdge(painter, rect, FBevelOuter);
+  DrawEdge(painter, rect, FBevelInner);
+  if (!FCaption.empty()) {
+    // A layout made for a narrower face than the one the desktop substitutes would cut
+    // the caption: it is squeezed to fit instead, so that it stays whole.
+    QFont font = ToQFont(*Font());
+    const QString caption = ToQString(FCaption);
+    const int natural = QFontMetrics(font).horizontalAdvance(caption);
+    if (natural > rect.width() && rect.width() > 0) {
+      font.setStretch(std::max(50, rect.width() * 100 / natural));
+    }
+    painter.setFont(font);
+    painter.setPen(ToQColor(Font()->Color()));
+    painter.drawText(rect, static_cast<int>(ToQtAlignment(FAlignment) | Qt::AlignVCenter), caption);
+  }
+}
+
+// ---- TImage ----
+
+namespace {
+
+// The image of an icon file closest to the standard icon size.
+QPixmap IconPixmap(HICON icon) {
+  constexpr int StandardIconSize = 32;
+  const std::vector<unsigned char>& bytes = IconFileBytes(icon);
+  const QImage best = IconFileImage(bytes, StandardIconSize);
+  if (best.isNull()) return {};
+  return QPixmap::fromImage(best.scaled(StandardIconSize, StandardIconSize, Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation));
+}
+
+}  // namespace
+
+TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
+  SetWidgetOf(*this, new TPaintedWidget<TImage>(this));
+  SetClickOnMouseRelease(true);
+  FPicture.SetOnChange([this] { PictureChanged(); });
+  SetWidth(105);
+  SetHeight(105);
+}
+
+void TImage::Paint(TCanvasPainter& canvasPainter) {
+  const QPixmap pixmap = TBackdrop::PictureOf(*this);
+  if (!pixmap.isNull()) canvasPainter.painter.drawPixmap(0, 0, pixmap);
+}
+
+QPixmap TBackdrop::PictureOf(const TImage& image) {
+  if (const TIcon* icon = image.FPicture.CurrentIcon()) {
+    return icon->Handle() != nullptr ? IconPixmap(icon->Handle()) : QPixmap();
+  }
+  QPixmap pixmap = image.FPicture.Data().pixmap;
+  if (image.FTransparent && !pixmap.isNull()) {
+    const QImage picture = pixmap.toImage();
+    pixmap.setMask(pixmap.createMaskFromColor(picture.pixelColor(0, picture.height() - 1)));
+  }
+  return pixmap;
+}
+
+QColor TBackdrop::Of(const TControl& control) {
+  const TWinControl* parent = control.Parent();
+  if (parent == nullptr) return QApplication::palette().color(QPalette::Window);
+  // A panel fills itself with its colour; other parents show the palette's window colour.
+  const QColor background = dynamic_cast<const TPanel*>(parent) != nullptr
+                                ? ToQColor(parent->Color())
+                                : WidgetOf(parent)->palette().color(QPalette::Window);
+  const QRect area(control.Left(), control.Top(), control.Width(), control.Height());
+  if (area.isEmpty()) return background;
+  QImage seen;
+  for (int i = 0; i < parent->ControlCount() && parent->Controls(i) != &control; ++i) {
+    const auto* image = dynamic_cast<const TImage*>(parent->Controls(i));
+    if (image == nullptr || !image->Visible()) continue;
+    const QRect placed(image->Left(), image->Top(), image->Width(), image->Height());
+    if (!placed.intersects(area)) continue;
+    const QPixmap picture = PictureOf(*image);
+    if (picture.isNull()) continue;
+    if (seen.isNull()) {
+      seen = QImage(area.size(), QImage::Format_RGB32);
+      seen.fill(background);
+    }
+    QPainter painter(&seen);
+    painter.setClipRect(placed.translated(-area.topLeft()));
+    painter.drawPixmap(placed.topLeft() - area.topLeft(), picture);
+  }
+  if (seen.isNull()) return background;
+  long long red = 0;
+  long long green = 0;
+  long long blue = 0;
+  for (int y = 0; y < seen.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(seen.constScanLine(y));
+    for (int x = 0; x < seen.width(); ++x) {
+      red += qRed(line[x]);
+      green += qGreen(line[x]);
+      blue += qBlue(line[x]);
+    }
+  }
+  const long long count = static_cast<long long>(seen.width()) * seen.height();
+  return QColor(static_cast<int>(red / count), static_cast<int>(green / count),
+                static_cast<int>(blue / count));
+}
+
+// ---- TBevel ----
+
+TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
+  SetWidgetOf(*this, new TPaintedWidget<TBevel>(this));
+  SetWidth(50);
+  SetHeight(50);
+}
+
+void TBevel::Paint(TCanvasPainter& canvasPainter) {
+  QPainter& painter = canvasPainter.painter;
+  const QPalette palette = QApplication::palette();
+  const QColor dark = palette.color(QPalette::Dark);
+  const QColor light = palette.color(QPalette::Light);
+  const QColor first = FStyle == bsLowered ? dark : light;
+  const QColor second = FStyle == bsLowered ? light : dark;
+  const int w = Width();
+  const int h = Height();
+  switch (FShape) {
+    case bsTopLine:
+      painter.fillRect(0, 0, w, 1, first);
+      painter.fillRect(0, 1, w, 1, second);
+      break;
+    case bsBottomLine:
+      painter.fillRect(0, h - 2, w, 1, first);
+      painter.fillRect(0, h - 1, w, 1, second);
+      break;
+    case bsFrame:
+      painter.setPen(first);
+      painter.drawRect(0, 0, w - 2, h - 2);
+      painter.setPen(second);
+      painter.drawRect(1, 1, w - 2, h - 2);
+      break;
+    case bsBox:
+      painter.fillRect(0, 0, w, 1, first);
+      painter.fillRect(0, 0, 1, h, first);
+      painter.fillRect(0, h - 1, w, 1, second);
+      painter.fillRect(w - 1, 0, 1, h, second);
+      break;
+  }
+}

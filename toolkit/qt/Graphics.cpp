@@ -1,0 +1,160 @@
+// The Qt backend of fonts, canvases, icons and pictures.
+
+#include "toolkit/Graphics.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/CodePage.h"
+#include "toolkit/FormReader.h"
+#include "toolkit/qt/QtBridge.h"
+#include "toolkit/qt/TextPictures.h"
+
+TColor ColorToRGB(TColor color) { return FromQColor(ToQColor(color)); }
+
+// ---- TFont ----
+
+// ---- Qt fonts ----
+
+AnsiString DrawnFamilyName(const AnsiString& fontName) {
+  if (fontName != DefaultFontName) return fontName;
+  // The family that the font system really draws it in: a desktop may name its general
+  // font by a generic family ("Sans Serif") that no other program resolves the same way.
+  return FromQString(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+}
+
+// ---- TCanvas ----
+
+void TCanvas::FillRect(const TRect& rect) {
+  if (FPainter == nullptr || rect.Width() <= 0 || rect.Height() <= 0) return;
+  FPainter->painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
+                             ToQColor(FBrush.Color()));
+}
+
+int TCanvas::TextWidth(const AnsiString& text) {
+  return DesktopFontOf(FFont).Width(ToQString(text));
+}
+
+namespace {
+
+// Qt keeps the pictures of glyphs up to this pixel size and draws larger ones as outlines
+// at every paint, which at chart sizes costs more than a frame for a full grid.
+constexpr int LargestCachedGlyphSize = 64;
+// Text pictures the canvas keeps itself, for larger glyphs: small enough that the cache
+// holds a whole chart of them.
+constexpr int LargestKeptTextArea = 200 * 200;
+
+void DrawText(QPainter& painter, const QRect& box, int ascent, const QFont& font,
+              const QString& text, const QColor& ink, const QColor& background) {
+  painter.fillRect(box, background);
+  painter.setFont(font);
+  painter.setPen(ink);
+  painter.drawText(QPoint(box.x(), box.y() + ascent), text);
+}
+
+}  // namespace
+
+void TCanvas::TextOut(int x, int y, const AnsiString& text) {
+  if (FPainter == nullptr) return;
+  QPainter& painter = FPainter->painter;
+  const TDesktopFont& font = DesktopFontOf(FFont);
+  const QFont& qfont = font.canvasFont;
+  const QString qtext = ToQString(text);
+  const QRect box(x, y, font.Width(qtext), font.Height());
+  const QColor ink = ToQColor(FFont.Color());
+  const QColor background = ToQColor(FBrush.Color());
+  if (qfont.pixelSize() <= LargestCachedGlyphSize ||
+      box.width() * box.height() > LargestKeptTextArea || box.isEmpty()) {
+    DrawText(painter, box, font.Ascent(), qfont, qtext, ink, background);
+    return;
+  }
+  // The same picture, drawn once and kept: text, font and colours name it.
+  const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+  const TTextPictureName name{font.canvasKey, qtext, ink.rgba(), background.rgba(), ratio};
+  TTextPictures& kept = KeptTextPictures();
+  if (const QImage* picture = kept.Find(name)) {
+    painter.drawImage(box.topLeft(), *picture);
+    return;
+  }
+  QImage picture(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  QPainter picturePainter(&picture);
+  DrawText(picturePainter, QRect(QPoint(0, 0), box.size()), font.Ascent(), qfont, qtext, ink,
+           background);
+  picturePainter.end();
+  painter.drawImage(box.topLeft(), picture);
+  // The cache keeps a copy, without the paint engine that drawing attached to the picture:
+  // kept with each picture, the engines would cost more than the pixels.
+  kept.Keep(name, picture);
+}
+
+void TCanvas::TextRect(const TRect& clip, int x, int y, const AnsiString& text) {
+  if (FPainter == nullptr || clip.Width() <= 0 || clip.Height() <= 0) return;
+  QPainter& painter = FPainter->painter;
+  painter.save();
+  painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+  TextOut(x, y, text);
+  painter.restore();
+}
+
+void TCanvas::DrawFocusRect(const TRect& rect) {
+  if (FPainter == nullptr || rect.Width() <= 0 || rect.Height() <= 0) return;
+  QPainter& painter = FPainter->painter;
+  painter.save();
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  // Every other pixel along the edge, as a dotted focus rectangle.
+  for (int x = rect.Left; x < rect.Right; x += 2) {
+    painter.fillRect(QRect(x, rect.Top, 1, 1), Qt::white);
+    if (rect.Bottom - 1 > rect.Top) painter.fillRect(QRect(x, rect.Bottom - 1, 1, 1), Qt::white);
+  }
+  for (int y = rect.Top + 2; y < rect.Bottom - 1; y += 2) {
+    painter.fillRect(QRect(rect.Left, y, 1, 1), Qt::white);
+    if (rect.Right - 1 > rect.Left) painter.fillRect(QRect(rect.Right - 1, y, 1, 1), Qt::white);
+  }
+  painter.restore();
+}
+
+// ---- TIcon and TPicture ----
+
+TPicture::TPicture() : FData(std::make_unique<TPictureData>()) {}
+TPicture::~TPicture() = default;
+
+TIcon* TPicture::Icon() {
+  if (!FIcon) FIcon = std::make_unique<TIcon>();
+  // The icon's handle may change at any time: the picture is read from it when drawn.
+  FData->pixmap = QPixmap();
+  Changed();
+  return FIcon.get();
+}
+
+void TPicture::LoadResource(const AnsiString& resourcePath) {
+  const QPixmap pixmap = ResourcePixmap(resourcePath);
+  if (pixmap.isNull()) throw EReadError("no picture '" + resourcePath + "'");
+  FIcon.reset();
+  FData->pixmap = pixmap;
+  Changed();
+}
+
+void TPicture::Clear() {
+  FIcon.reset();
+  FData->pixmap = QPixmap();
+  Changed();
+}
+
+int TCanvas::TextHeight(const AnsiString&) { return DesktopFontOf(FFont).Height(); }
+
+bool TPicture::Empty() const {
+  return FData->pixmap.isNull() && (FIcon == nullptr || FIcon->Handle() == nullptr);
+}
+
+int TPicture::Width() const { return FData->pixmap.width(); }
+
+int TPicture::Height() const { return FData->pixmap.height(); }

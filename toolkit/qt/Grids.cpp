@@ -1,0 +1,283 @@
+// The Qt backend of the string grid: a scroll area whose viewport the shared painting draws.
+
+#include "toolkit/Grids.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolTip>
+
+#include <algorithm>
+#include <optional>
+
+#include "toolkit/Forms.h"
+#include "toolkit/qt/ControlPrivate.h"
+#include "toolkit/qt/GridAccessible.h"
+#include "toolkit/qt/QtBridge.h"
+
+namespace {
+
+constexpr int BorderWidth = 2;  // a single sunken border, as the desktop draws a client edge
+
+// The code that OnKeyDown reports for a key, or 0 for a key it does not report. Qt names a
+// letter typed with Ctrl by its Latin letter on any layout, so Ctrl+C is 'C' on a Cyrillic
+// keyboard as well; keypad digits are the digits.
+unsigned short KeyCode(int key) {
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+    return static_cast<unsigned short>(key);
+  return 0;
+}
+
+// The key that moves the current cell, if `key` is one.
+std::optional<TStringGrid::TMoveKey> MoveKeyOf(int key) {
+  using enum TStringGrid::TMoveKey;
+  switch (key) {
+    case Qt::Key_Left:
+      return Left;
+    case Qt::Key_Right:
+      return Right;
+    case Qt::Key_Up:
+      return Up;
+    case Qt::Key_Down:
+      return Down;
+    case Qt::Key_PageUp:
+      return PageUp;
+    case Qt::Key_PageDown:
+      return PageDown;
+    case Qt::Key_Home:
+      return Home;
+    case Qt::Key_End:
+      return End;
+    default:
+      return std::nullopt;
+  }
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
+  TShiftState shift;
+  if (modifiers & Qt::ShiftModifier) shift << ssShift;
+  if (modifiers & Qt::AltModifier) shift << ssAlt;
+  if (modifiers & Qt::ControlModifier) shift << ssCtrl;
+  return shift;
+}
+
+// The cell's text drawn large in the grid's font, in the tooltip's text colour, as a picture
+// that a rich-text tooltip shows; empty when the text has nothing to draw.
+QString LargeTextPicture(const TFont& font, const AnsiString& text, qreal ratio) {
+  const QString qtext = ToQString(text);
+  if (!ShowsInk(qtext)) return {};
+  QFont large = CanvasFont(font);
+  large.setPixelSize(std::clamp(2 * QFontInfo(CanvasFont(font)).pixelSize(), 48, 128));
+  const QFontMetrics metrics(large);
+  const QSize size(metrics.horizontalAdvance(qtext), metrics.height());
+  if (size.isEmpty() || size.width() > 1024) return {};  // a long text stays in the hint's lines
+  QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setFont(large);
+  painter.setPen(QToolTip::palette().color(QPalette::ToolTipText));
+  painter.drawText(QPoint(0, metrics.ascent()), qtext);
+  painter.end();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\">")
+      .arg(QString::fromLatin1(png.toBase64()))
+      .arg(size.width())
+      .arg(size.height());
+}
+
+// A cell's tooltip: its text drawn large, over the lines of its hint.
+QString CellToolTip(const TFont& font, const AnsiString& text, const AnsiString& hint,
+                    qreal ratio) {
+  QStringList lines;
+  for (const QString& line : ToQString(hint).split(u'\n')) lines.append(line.toHtmlEscaped());
+  const QString picture = LargeTextPicture(font, text, ratio);
+  const QString body =
+      QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines.join("<br>"));
+  return QStringLiteral("<qt>%1%2</qt>")
+      .arg(
+          picture.isEmpty() ? QString() : QStringLiteral("<p align=\"center\">%1</p>").arg(picture),
+          body);
+}
+
+}  // namespace
+
+// The widget of the grid: a scroll area whose viewport the grid paints cell by cell.
+class TGridWidget : public QAbstractScrollArea {
+ public:
+  explicit TGridWidget(TStringGrid* grid) : FGrid(grid) {
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
+      Guarded([this, value] { FGrid->SetTopRow(value + FGrid->FixedRows()); });
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
+      Guarded([this, value] { FGrid->SetLeftCol(value + FGrid->FixedCols()); });
+    });
+  }
+
+  int ScrollBarExtent() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(viewport());
+    TCanvasPainter canvasPainter{painter};
+    const QRect dirty = event->rect();
+    Guarded([&] {
+      FGrid->Paint(canvasPainter,
+                   {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
+    });
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    setFocus(Qt::MouseFocusReason);
+    const QPoint at = event->position().toPoint();
+    Guarded([&] { FGrid->MouseDown(at.x(), at.y(), event->button() == Qt::LeftButton); });
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const QPoint at = event->position().toPoint();
+    Guarded([&] { FGrid->MouseMove(at.x(), at.y()); });
+  }
+  void mouseReleaseEvent(QMouseEvent*) override { FGrid->FDragging = false; }
+  void keyPressEvent(QKeyEvent* event) override {
+    bool handled = false;
+    Guarded([&] {
+      if (const unsigned short key = KeyCode(event->key()); key != 0)
+        handled = FGrid->RaiseKeyDown(key, ShiftOf(event->modifiers())) == 0;
+      if (const std::optional<TStringGrid::TMoveKey> move = MoveKeyOf(event->key());
+          !handled && move) {
+        handled = FGrid->KeyDown(*move, event->modifiers() & Qt::ControlModifier);
+      }
+    });
+    if (!handled) QAbstractScrollArea::keyPressEvent(event);
+  }
+  // The tooltip of the cell under the pointer, shown for as long as the pointer stays on the
+  // cell; where there is none, any tooltip shown goes.
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QString tip;
+    QRect cell;
+    Guarded([&] {
+      int col = 0;
+      int row = 0;
+      if (!FGrid->MouseToCell(help->pos().x(), help->pos().y(), col, row)) return;
+      const AnsiString hint = FGrid->CellHint(col, row);
+      if (hint.empty()) return;
+      const TRect r = FGrid->CellRect(col, row);
+      cell = QRect(r.Left, r.Top, r.Width(), r.Height());
+      tip = CellToolTip(*FGrid->Font(), FGrid->Cells(col, row), hint,
+                        viewport()->devicePixelRatioF());
+    });
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, viewport(), cell);
+    }
+    return true;
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QAbstractScrollArea::focusInEvent(event);
+    FGrid->InvalidateCell(FGrid->Col(), FGrid->Row());
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QAbstractScrollArea::focusOutEvent(event);
+    FGrid->InvalidateCell(FGrid->Col(), FGrid->Row());
+  }
+  void scrollContentsBy(int, int) override { viewport()->update(); }
+
+ private:
+  TStringGrid* FGrid;
+};
+
+namespace {
+
+TGridWidget* GridWidget(const TStringGrid* grid) {
+  return static_cast<TGridWidget*>(WidgetOf(grid));
+}
+
+}  // namespace
+
+TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner) {
+  FCells.resize(static_cast<size_t>(FColCount * FRowCount));
+  SetWidgetOf(*this, new TGridWidget(this));
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetBounds(0, 0, 320, 120);
+  InstallGridAccessibility(this);
+}
+
+TStringGrid::~TStringGrid() = default;
+
+// ---- the model ----
+
+// ---- geometry ----
+
+int TStringGrid::ClientWidth() const {
+  return std::max(
+      0, Width() - 2 * BorderWidth - (FVerticalBar ? GridWidget(this)->ScrollBarExtent() : 0));
+}
+
+int TStringGrid::ClientHeight() const {
+  return std::max(
+      0, Height() - 2 * BorderWidth - (FHorizontalBar ? GridWidget(this)->ScrollBarExtent() : 0));
+}
+
+// The bars show only while the cells do not fit; showing one takes room from the other
+// direction, so each is decided knowing whether the other is there.
+void TStringGrid::UpdateScrollBars() {
+  const long long totalWidth = static_cast<long long>(FColCount) * std::max(0, ColPitch());
+  const long long totalHeight = static_cast<long long>(FRowCount) * std::max(0, RowPitch());
+  const int inner = 2 * BorderWidth;
+  TGridWidget* widget = GridWidget(this);
+  const int extent = widget->ScrollBarExtent();
+  const bool allowH = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
+  const bool allowV = FScrollBars == ssVertical || FScrollBars == ssBoth;
+  const auto fitsWidth = [&](bool vertical) {
+    return totalWidth - FGridLineWidth <= Width() - inner - (vertical ? extent : 0);
+  };
+  const auto fitsHeight = [&](bool horizontal) {
+    return totalHeight - FGridLineWidth <= Height() - inner - (horizontal ? extent : 0);
+  };
+  bool horizontal = allowH && !fitsWidth(false);
+  const bool vertical = allowV && !fitsHeight(horizontal);
+  horizontal = allowH && !fitsWidth(vertical);
+  FHorizontalBar = horizontal;
+  FVerticalBar = vertical;
+  widget->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  widget->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+
+  const QSignalBlocker blockV(widget->verticalScrollBar());
+  const QSignalBlocker blockH(widget->horizontalScrollBar());
+  const int rowsHidden = std::max(0, FRowCount - FFixedRows - std::max(1, VisibleRowCount()));
+  widget->verticalScrollBar()->setRange(0, vertical ? rowsHidden : 0);
+  widget->verticalScrollBar()->setPageStep(std::max(1, VisibleRowCount()));
+  widget->verticalScrollBar()->setValue(FTopRow - FFixedRows);
+  const int colsHidden = std::max(0, FColCount - FFixedCols - std::max(1, VisibleColCount()));
+  widget->horizontalScrollBar()->setRange(0, horizontal ? colsHidden : 0);
+  widget->horizontalScrollBar()->setPageStep(std::max(1, VisibleColCount()));
+  widget->horizontalScrollBar()->setValue(FLeftCol - FFixedCols);
+}
+
+// ---- mouse and keys ----
+
+// ---- form description ----

@@ -1,0 +1,71 @@
+// The Qt backend of labels.
+
+#include "toolkit/Labels.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "toolkit/qt/Backdrop.h"
+#include "toolkit/qt/ControlPrivate.h"
+#include "toolkit/qt/PaintedWidget.h"
+#include "toolkit/qt/QtBridge.h"
+
+namespace {
+
+// Far wider and taller than any screen, yet far from overflowing when added to.
+constexpr int Unbounded = 1 << 24;
+
+}  // namespace
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
+  // Placed before it has a font to measure with, so that nothing is measured yet.
+  SetBounds(0, 0, 65, 17);
+  SetWidgetOf(*this, new TPaintedWidget<TLabel>(this));
+  SetClickOnMouseRelease(true);
+  AdjustBounds();
+}
+
+TLabel::~TLabel() = default;
+
+void TLabel::SetCaption(const AnsiString& caption) {
+  SetIfChanged(FCaption, caption, [this] {
+    static_cast<QLabel*>(WidgetOf(this))->setText(ToQString(FCaption));
+    AdjustBounds();
+    Invalidate();
+  });
+}
+
+void TLabel::SettleBounds() {
+  if (!FAutoSize) return;
+  const QFontMetrics& metrics = DesktopFontOf(*Font()).canvasMetrics;
+  const QString text = ToQString(FCaption.empty() ? AnsiString(" ") : FCaption);
+  int flags = Qt::TextExpandTabs;
+  if (FWordWrap) flags |= Qt::TextWordWrap;
+  const QRect needed =
+      metrics.boundingRect(QRect(0, 0, FWordWrap ? Width() : Unbounded, Unbounded), flags, text);
+  const int width = FWordWrap ? Width() : needed.width();
+  int left = Left();
+  if (FAlignment == taRightJustify && !FWordWrap) left += Width() - width;
+  SetBounds(left, Top(), width, needed.height());
+}
+
+void TLabel::Paint(TCanvasPainter& canvasPainter) {
+  QPainter& painter = canvasPainter.painter;
+  const QRect rect(0, 0, Width(), Height());
+  if (!FTransparent) painter.fillRect(rect, ToQColor(Color()));
+  if (FCaption.empty()) return;
+  painter.setFont(CanvasFont(*Font()));
+  // The font's colour, unless it would fade into what the label stands on: a system colour
+  // follows the desktop's theme, a picture beneath the label does not.
+  const QColor beneath = FTransparent ? TBackdrop::Of(*this) : ToQColor(Color());
+  painter.setPen(ReadableOn(ToQColor(Font()->Color()), beneath));
+  int flags = Qt::TextExpandTabs | ToQtAlignment(FAlignment);
+  flags |= FLayout == tlCenter   ? Qt::AlignVCenter
+           : FLayout == tlBottom ? Qt::AlignBottom
+                                 : Qt::AlignTop;
+  if (FWordWrap) flags |= Qt::TextWordWrap;
+  painter.setClipRect(rect);
+  painter.drawText(rect, flags, ToQString(FCaption));
+}

@@ -1,0 +1,326 @@
+// The Qt backend of edit boxes, combo boxes and buttons.
+
+#include "toolkit/StdCtrls.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QValidator>
+#include <QWheelEvent>
+#include <optional>
+#include <utility>
+
+#include "platform/CodePage.h"
+#include "platform/Text.h"
+#include "toolkit/Forms.h"
+#include "toolkit/qt/ControlPrivate.h"
+#include "toolkit/qt/QtBridge.h"
+
+namespace {
+
+// Refuses any text with a character that the code page cannot represent, so the box only
+// ever holds what its 8-bit text can say.
+class TCodePageValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    FRefused = false;
+    for (const char32_t ch : input.toUcs4()) {
+      if (ch == 0 || !CodePage::System().FromUnicode(ch)) {
+        FRefused = true;
+        return Invalid;
+      }
+    }
+    return Acceptable;
+  }
+  // Whether the text last looked at was refused, if it has not been asked since. Qt asks
+  // the validator of each edit and of each text that code sets, and reports a refusal of
+  // either at once.
+  bool TakeRefusal() { return std::exchange(FRefused, false); }
+
+ private:
+  mutable bool FRefused = false;
+};
+
+// The edit box's widget. A character the code page lacks, typed, pasted or dropped, is
+// refused with the desktop's warning sound, so that the refusal is not silent. Qt reports a
+// key refused for the length limit the same way, without asking the validator, and a text
+// that code sets and the validator refuses too: those stay silent.
+class TEditWidget : public QLineEdit {
+ public:
+  TEditWidget() : FValidator(new TCodePageValidator(this)) {
+    setValidator(FValidator);
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+      if (FValidator->TakeRefusal() && !FSettingText) Beep();
+    });
+  }
+
+  // Sets the text as code does.
+  void SetTextFromCode(const QString& text) {
+    FSettingText = true;
+    setText(text);  // the handlers it raises are guarded: nothing escapes past the next line
+    FSettingText = false;
+  }
+
+ private:
+  TCodePageValidator* FValidator;
+  bool FSettingText = false;
+};
+
+TEditWidget* LineEditOf(const TEdit* edit) { return static_cast<TEditWidget*>(WidgetOf(edit)); }
+
+}  // namespace
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* edit = new TEditWidget;
+  edit->setFrame(true);
+  QObject::connect(edit, &QLineEdit::textChanged, [this] { Guarded([this] { Changed(); }); });
+  SetWidgetOf(*this, edit);
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetWidth(121);
+  SetHeight(21);
+}
+
+AnsiString TEdit::Text() const { return FromQString(LineEditOf(this)->text()); }
+
+void TEdit::SetText(const AnsiString& text) {
+  TEditWidget* edit = LineEditOf(this);
+  const QString wanted = ToQString(UpToFirstNul(text));
+  if (wanted == edit->text()) return;
+  edit->SetTextFromCode(wanted);  // raises textChanged, and so OnChange, right here
+}
+
+// ---- TButton ----
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* button = new QPushButton;
+  QObject::connect(button, &QPushButton::clicked, [this] { Guarded([this] { Click(); }); });
+  SetWidgetOf(*this, button);
+  SetTabStop(true);
+  SetWidth(75);
+  SetHeight(25);
+}
+
+void TButton::SetCaption(const AnsiString& caption) {
+  FCaption = caption;
+  static_cast<QPushButton*>(WidgetOf(this))->setText(ToQString(caption));
+}
+
+void TButton::SetDefault(bool isDefault) {
+  FDefault = isDefault;
+  auto* button = static_cast<QPushButton*>(WidgetOf(this));
+  button->setDefault(isDefault);
+  button->setAutoDefault(isDefault);
+}
+
+// ---- TComboBox ----
+
+// The Qt box under TComboBox. Qt's own editable box completes the text while it is typed,
+// puts the entry that matches it in its place when the focus leaves or Enter is pressed, and
+// steps and opens its list from the entry it last selected. This one leaves the text as the
+// user typed it, and steps and opens from the entry that matches the text.
+class TComboBox::TComboWidget : public QComboBox {
+ public:
+  explicit TComboWidget(TComboBox& box) : FBox(box) {
+    setInsertPolicy(QComboBox::NoInsert);  // Enter neither adds the text nor picks an entry
+    connect(this, &QComboBox::activated, this, [this] { Picked(); });
+  }
+
+  // Qt makes a new line edit each time the box becomes editable.
+  void TakeLineEdit() {
+    QLineEdit* edit = lineEdit();
+    if (edit == nullptr) return;
+    setCompleter(nullptr);  // and Qt deletes its inline completer
+    // Qt's box answers the focus leaving and Enter by selecting the entry that matches the
+    // text, which puts the entry's spelling in its place and reports a pick.
+    disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    edit->setValidator(new TCodePageValidator(edit));
+    connect(edit, &QLineEdit::textEdited, this, [this] { Changed(); });
+  }
+
+  // Selects the entry (-1 for none) and raises nothing. The editable box then shows the
+  // entry's text, or keeps its own.
+  void Select(int index, bool keepText) {
+    const QSignalBlocker block(this);
+    const QString text = currentText();
+    setCurrentIndex(index);
+    if (!isEditable()) return;
+    const QString wanted = keepText ? text : itemText(index);
+    if (currentText() != wanted) setEditText(wanted);
+  }
+
+  void showPopup() override {
+    Select(MatchingIndex(), true);
+    FOpenedAt = Selection{currentIndex(), currentText()};
+    QComboBox::showPopup();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    FOpenedAt.reset();
+    int step = 0;
+    switch (event->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_PageUp:
+        step = -1;
+        break;
+      case Qt::Key_Down:
+      case Qt::Key_PageDown:
+        step = 1;
+        break;
+      default:
+        break;
+    }
+    // With Alt or Ctrl the keys are Qt's: Alt+Down opens the list.
+    if (step != 0 && (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == 0) {
+      event->accept();
+      Step(step);
+      return;
+    }
+    QComboBox::keyPressEvent(event);
+  }
+
+  void wheelEvent(QWheelEvent* event) override {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (!style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, &option, this)) {
+      QComboBox::wheelEvent(event);
+      return;
+    }
+    event->accept();
+    if (const int delta = event->angleDelta().y(); delta != 0) Step(delta > 0 ? -1 : 1);
+  }
+
+ private:
+  struct Selection {
+    int index;
+    QString text;
+    bool operator==(const Selection&) const = default;
+  };
+
+  int MatchingIndex() const {
+    const int selected = currentIndex();
+    if (selected >= 0 && itemText(selected).compare(currentText(), Qt::CaseInsensitive) == 0) {
+      return selected;
+    }
+    return FBox.Items()->IndexOf(FBox.Text());
+  }
+
+  void Step(int step) {
+    const int to = MatchingIndex() + step;
+    if (to < 0 || to >= count()) return;
+    Select(to, false);
+    if (QLineEdit* edit = lineEdit()) edit->selectAll();
+    Changed();
+  }
+
+  // An entry picked from the open list, or reached by Qt's own keys on the list box (which
+  // report only a move to another entry).
+  void Picked() {
+    const bool unchanged = FOpenedAt && *FOpenedAt == Selection{currentIndex(), currentText()};
+    FOpenedAt.reset();
+    if (!unchanged) Changed();
+  }
+
+  void Changed() {
+    Guarded([this] { FBox.UserChanged(); });
+  }
+
+  TComboBox& FBox;
+  // What the list opened at, until an entry is picked or the box takes a key.
+  std::optional<Selection> FOpenedAt;
+};
+
+TComboBox::TComboWidget* TComboBox::Combo() const {
+  return static_cast<TComboWidget*>(WidgetOf(this));
+}
+
+// The entries, kept in step with the widget's list without raising the box's OnChange.
+class TComboBox::TComboItems : public TStrings {
+ public:
+  explicit TComboItems(TComboBox& box) : FBox(box) {}
+
+  void Add(const AnsiString& text) override { Insert(Count(), text); }
+
+  void Insert(int index, const AnsiString& text) override {
+    TStrings::Insert(index, text);
+    TComboWidget* combo = FBox.Combo();
+    const QSignalBlocker block(combo);
+    const QString edit = combo->currentText();
+    const int selected = combo->currentIndex();
+    combo->insertItem(index, ToQString(text));
+    // Qt selects the first entry put into an empty list; the box selects nothing by itself.
+    if (selected == -1) combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(edit);
+  }
+
+  void Delete(int index) override {
+    TStrings::Delete(index);
+    const QSignalBlocker block(FBox.Combo());
+    FBox.Combo()->removeItem(index);
+  }
+
+  void Clear() override {
+    TStrings::Clear();
+    TComboWidget* combo = FBox.Combo();
+    const QSignalBlocker block(combo);
+    const QString edit = combo->currentText();
+    combo->clear();
+    if (combo->isEditable()) combo->setEditText(edit);
+  }
+
+ private:
+  TComboBox& FBox;
+};
+
+TComboBox::TComboBox(TComponent* AOwner)
+    : TWinControl(AOwner), FItems(std::make_unique<TComboItems>(*this)) {
+  auto* combo = new TComboWidget(*this);
+  combo->setMaxVisibleItems(20);
+  SetWidgetOf(*this, combo);
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetWidth(145);
+  SetHeight(21);
+  FStyle = csDropDownList;  // so that the next line makes the box editable
+  SetStyle(csDropDown);
+}
+
+TComboBox::~TComboBox() = default;
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+  if (style == FStyle) return;
+  FStyle = style;
+  TComboWidget* combo = Combo();
+  const QSignalBlocker block(combo);
+  combo->setEditable(style == csDropDown);
+  combo->TakeLineEdit();
+}
+
+int TComboBox::ItemIndex() const { return Combo()->currentIndex(); }
+
+void TComboBox::SetItemIndex(int index) {
+  Combo()->Select(index >= 0 && index < FItems->Count() ? index : -1, false);
+}
+
+AnsiString TComboBox::Text() const { return FromQString(Combo()->currentText()); }
+
+void TComboBox::SetText(const AnsiString& text) {
+  TComboWidget* combo = Combo();
+  const QSignalBlocker block(combo);
+  if (combo->isEditable()) {
+    combo->setEditText(ToQString(UpToFirstNul(text)));
+  } else {
+    combo->setCurrentIndex(combo->findText(ToQString(text), Qt::MatchFixedString));
+  }
+}
+
+void TEdit::SetMaxLength(int maxLength) {
+  FMaxLength = maxLength;
+  LineEditOf(this)->setMaxLength(maxLength > 0 ? maxLength : 32767);
+}
+
+TStrings* TComboBox::Items() { return FItems.get(); }
