@@ -3,14 +3,14 @@
 #
 # The application units (main/, about/, controls/) are the same files as in the Qt build.
 # Below them:
-# - platform/: the platform headers serve both builds. Under _WIN32 each includes the
-#   system's own API (platform/win32/WindowsApi.h: <windows.h> with the "A" functions) and
-#   declares only what Windows lacks; our stand-ins for Windows functions (fonts over
-#   fontconfig and FreeType, the version and icon readers over the ELF-embedded .res data,
-#   xdg-open for ShellExecute) are built only on Linux. platform/win32/ holds the Windows
-#   side of what is the program's own (the code page, locale settings, file names, the
-#   executable's path, the font list); platform/Dib.cpp (pictures from BMP and ICO bytes) is
-#   shared.
+# - platform/: the platform headers and what both builds share (platform/Dib.cpp, pictures
+#   from BMP and ICO bytes). Under _WIN32 each header includes the system's own API
+#   (platform/win32/WindowsApi.h: <windows.h> with the "A" functions) and declares only what
+#   Windows lacks; our stand-ins for Windows functions (fonts over fontconfig and FreeType,
+#   the version and icon readers over the ELF-embedded .res data, xdg-open for ShellExecute)
+#   are platform/linux/, built only on Linux. platform/win32/ holds the Windows side of what
+#   is the program's own (the code page, locale settings, file names, the executable's path,
+#   the font list). A build compiles platform/*.cpp and its own folder.
 # - toolkit/: the public headers and every member that needs no backend (toolkit/<Unit>.cpp:
 #   the published properties, what a class computes on its own, the units that use no
 #   backend at all), shared by both builds; what they ask of a backend is declared in
@@ -31,10 +31,8 @@ add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX STRICT _POSIX
 
 set(GLYPHANE_APP_ID org.glyphane.Glyphane)
 
-file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS platform/win32/*.cpp platform/win32/*.h)
-list(APPEND PLATFORM_SOURCES platform/Dib.cpp platform/Dib.h platform/Align.h platform/Text.h
-     platform/CodePage.h platform/FileNames.h platform/Fonts.h platform/LocaleSettings.h
-     platform/Process.h platform/Shell.h platform/ShellExecute.h platform/VersionInfo.h)
+file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp platform/*.h platform/win32/*.cpp
+     platform/win32/*.h)
 add_library(glyphane_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(glyphane_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(glyphane_platform PUBLIC gdi32 user32 shell32 version)

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/WinResources.h"
+#include "platform/FieldReader.h"
 
 namespace {
 

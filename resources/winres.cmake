@@ -17,10 +17,10 @@ if(NOT GLYPHANE_WINDRES AND NOT GLYPHANE_LLVM_RC)
 endif()
 
 # The section name is the reader's; read it from its header so that both sides agree.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../platform/EmbeddedResources.h _winres_section_line
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../platform/linux/EmbeddedResources.h _winres_section_line
      REGEX "kEmbeddedResourceSection\\[\\] = \"[^\"]+\"")
 if(NOT _winres_section_line MATCHES "\"([^\"]+)\"")
-  message(FATAL_ERROR "winres.cmake: no kEmbeddedResourceSection in platform/EmbeddedResources.h")
+  message(FATAL_ERROR "winres.cmake: no kEmbeddedResourceSection in platform/linux/EmbeddedResources.h")
 endif()
 set(GLYPHANE_WINRES_SECTION ${CMAKE_MATCH_1})
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/FontFaces.h"
+#include "platform/linux/FontFaces.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const FontFileReader reader;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/VersionInfo.h"
-#include "platform/WinResources.h"
+#include "platform/linux/WinResources.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FontFaces.h"
+#include "platform/linux/FontFaces.h"
 #include "platform/Fonts.h"
 #include "tests/fixtures/TestFamilies.h"
 

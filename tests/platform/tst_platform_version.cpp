@@ -12,7 +12,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileNames.h"
 #include "platform/VersionInfo.h"
-#include "platform/WinResources.h"
+#include "platform/linux/WinResources.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/PageBlocks.h"
+#include "platform/linux/PageBlocks.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "about/FileFacts.h"
 #include "about/VersionQuery.h"
 #include "platform/VersionInfo.h"
-#include "platform/WinResources.h"
+#include "platform/linux/WinResources.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,4 +1,4 @@
-#include "platform/WinResources.h"
+#include "platform/linux/WinResources.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/EmbeddedResources.h"
 #include "platform/FileNames.h"
-#include "platform/PeResources.h"
+#include "platform/linux/EmbeddedResources.h"
+#include "platform/linux/PeResources.h"
 
 // ---- Byte sources ----
 

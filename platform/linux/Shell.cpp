@@ -1,6 +1,6 @@
 #include "platform/Shell.h"
 
-#include "platform/WinResources.h"
+#include "platform/linux/WinResources.h"
 
 struct IconImage {
   std::vector<unsigned char> fileBytes;

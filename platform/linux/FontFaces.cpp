@@ -1,4 +1,4 @@
-#include "platform/FontFaces.h"
+#include "platform/linux/FontFaces.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,4 +1,4 @@
-#include "platform/EmbeddedResources.h"
+#include "platform/linux/EmbeddedResources.h"
 
 #include <algorithm>
 #include <cstring>

@@ -10,7 +10,7 @@
 
 #include "platform/Align.h"
 #include "platform/CodePage.h"
-#include "platform/WinResources.h"
+#include "platform/linux/WinResources.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 # The code pages' byte-to-character tables, made at build time from Qt's converters by
-# make_code_page_tables, for the targets that compile platform/CodePage.cpp.
+# make_code_page_tables, for the targets that compile platform/linux/CodePage.cpp.
 #   glyphane_code_page_tables(TARGET)
 function(glyphane_code_page_tables target)
   if(NOT TARGET make_code_page_tables)

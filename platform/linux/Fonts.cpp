@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "platform/CodePage.h"
-#include "platform/FontCatalog.h"
-#include "platform/FontFaces.h"
+#include "platform/linux/FontCatalog.h"
+#include "platform/linux/FontFaces.h"
 
 struct ScreenDeviceContext {};
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/WinResources.h"
+#include "platform/linux/WinResources.h"
 
 // The resource table of a PE32 or PE32+ image: its resource directory, three levels deep
 // (type, name, language). Nothing for any other file, or for an image without a resource

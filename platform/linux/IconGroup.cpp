@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/WinResources.h"
+#include "platform/linux/WinResources.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/WinResources.h"
+#include "platform/linux/WinResources.h"
 
 // The name of the ELF section that carries the embedded .res data; the build's
 // resources/winres.cmake reads it from here.

@@ -1,4 +1,4 @@
-#include "platform/PeResources.h"
+#include "platform/linux/PeResources.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/PageBlocks.h"
+#include "platform/linux/PageBlocks.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
