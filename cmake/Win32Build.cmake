@@ -1,5 +1,6 @@
 # The Windows program, glyphane.exe, on the toolkit's Win32 backend (GLYPHANE_BACKEND=win32),
-# cross-compiled with cmake/mingw-w64-x86_64.cmake.
+# cross-compiled with cmake/mingw-w64-x86_64.cmake: what the Win32 build adds to the layers
+# that CMakeLists.txt describes.
 #
 # The application units (main/, about/, controls/) are the same files as in the Qt build.
 # Below them:
@@ -19,36 +20,8 @@
 # - the form descriptions and pictures are RCDATA resources named by their source path,
 #   linked with resources/Glyphane.rc as the executable's real resource section.
 
-if(NOT WIN32)
-  message(FATAL_ERROR "GLYPHANE_BACKEND=win32 builds for Windows: configure with "
-                      "-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake")
-endif()
-
-add_compile_options(-Wall -Wextra)
-# Windows 7 and later; the program speaks the system's 8-bit code page ("A" functions).
-# localtime_r and the other POSIX reentrant functions from mingw's C library.
-add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX STRICT _POSIX_THREAD_SAFE_FUNCTIONS)
-
-set(GLYPHANE_APP_ID org.glyphane.Glyphane)
-
-file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp platform/*.h platform/win32/*.cpp
-     platform/win32/*.h)
-add_library(glyphane_platform STATIC ${PLATFORM_SOURCES})
-target_include_directories(glyphane_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(glyphane_platform PUBLIC gdi32 user32 shell32 version)
-
-file(GLOB TOOLKIT_SOURCES CONFIGURE_DEPENDS toolkit/*.cpp toolkit/*.h toolkit/win32/*.cpp
-     toolkit/win32/*.h)
-add_library(glyphane_toolkit STATIC ${TOOLKIT_SOURCES})
-target_link_libraries(glyphane_toolkit PUBLIC glyphane_platform PRIVATE comctl32 comdlg32)
-
-file(GLOB APP_SOURCES CONFIGURE_DEPENDS main/Unit1.cpp main/Unit1.h main/CommandLine.cpp
-     main/CommandLine.h about/*.cpp about/*.h controls/*.cpp controls/*.h)
-add_library(glyphane_app STATIC ${APP_SOURCES})
-target_link_libraries(glyphane_app PUBLIC glyphane_toolkit)
-
-file(GLOB APP_RESOURCE_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
-     main/*.dfm about/*.dfm resources/images/*)
+target_link_libraries(glyphane_toolkit PRIVATE comctl32 comdlg32)
 
 include(resources/winres.cmake)
 
