@@ -14,8 +14,7 @@ class CodePage {
   // for the life of the process, since every text already converted depends on it.
   static const CodePage& System();
 
-  // The number for the locale that the environment names at this moment: the first of
-  // LC_ALL, LC_CTYPE and LANG that is set and not empty, as the C library reads them.
+  // The number for the user's locale as the system names it at this moment.
   static int NumberForEnvironment();
 
   // The code page of that Windows number (1250 to 1258, 874, 932, 936, 949, 950); an

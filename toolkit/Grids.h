@@ -107,9 +107,8 @@ class TStringGrid : public TWinControl {
   TScrollStyle ScrollBars() const { return FScrollBars; }
   void SetScrollBars(TScrollStyle scrollBars);
 
-  // The first scrollable row and column shown, and how many rows and columns are fully
-  // visible in the client area.
-  int TopRow() const { return FTopRow; }
+  // The first scrollable column shown; the first scrollable row and column to show; and how
+  // many rows and columns are fully visible in the client area.
   int LeftCol() const { return FLeftCol; }
   void SetTopRow(int row);
   void SetLeftCol(int col);

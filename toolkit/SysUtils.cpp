@@ -399,21 +399,6 @@ TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
          MillisecondsPerDay;
 }
 
-void DecodeDate(TDateTime value, int& year, int& month, int& day) {
-  const DateTimeParts parts = Decode(value);
-  year = parts.Year;
-  month = parts.Month;
-  day = parts.Day;
-}
-
-void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond) {
-  const DateTimeParts parts = Decode(value);
-  hour = parts.Hour;
-  minute = parts.Minute;
-  second = parts.Second;
-  millisecond = parts.Millisecond;
-}
-
 AnsiString FormatDateTime(const AnsiString& format, TDateTime value) {
   return FormatDateTime(format, value, FormatSettings);
 }

@@ -91,10 +91,6 @@ using TDateTime = double;
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
 
-// Raise EConvertError on a value outside 1 January 1 to 31 December 9999, or not a number.
-void DecodeDate(TDateTime value, int& year, int& month, int& day);
-void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond);
-
 AnsiString FormatDateTime(const AnsiString& format, TDateTime value);
 AnsiString FormatDateTime(const AnsiString& format, TDateTime value,
                           const TFormatSettings& settings);

@@ -78,6 +78,8 @@ int CodePage::NumberForLocale(std::string_view localeName) {
   return 1252;
 }
 
+// The locale that the environment names: the first of LC_ALL, LC_CTYPE and LANG that is set
+// and not empty, as the C library reads them.
 int CodePage::NumberForEnvironment() {
   for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char* value = std::getenv(variable);

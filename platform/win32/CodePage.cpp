@@ -58,6 +58,7 @@ int CodePage::NumberForLocale(std::string_view localeName) {
   return codePage > 0 ? codePage : 1252;
 }
 
+// The system's ANSI code page.
 int CodePage::NumberForEnvironment() { return static_cast<int>(GetACP()); }
 
 const CodePage& CodePage::System() {
@@ -75,7 +76,6 @@ CodePage::CodePage(int number) : FNumber(number) {
         MultiByteToWideChar(static_cast<UINT>(number), MB_ERR_INVALID_CHARS, &text, 1, &ch, 1) == 1;
     FAssigned[byte] = byte == 0 || (converted && ch != 0);
     FToUnicode[byte] = FAssigned[byte] ? static_cast<char32_t>(ch) : static_cast<char32_t>(byte);
-    FByCharacter[byte] = {FToUnicode[byte], static_cast<unsigned char>(byte)};
   }
 }
 

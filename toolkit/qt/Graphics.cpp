@@ -19,8 +19,6 @@
 
 TColor ColorToRGB(TColor color) { return FromQColor(ToQColor(color)); }
 
-// ---- TFont ----
-
 // ---- Qt fonts ----
 
 AnsiString DrawnFamilyName(const AnsiString& fontName) {

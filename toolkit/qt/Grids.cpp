@@ -228,8 +228,6 @@ TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner) {
 
 TStringGrid::~TStringGrid() = default;
 
-// ---- the model ----
-
 // ---- geometry ----
 
 int TStringGrid::ClientWidth() const {
@@ -278,6 +276,3 @@ void TStringGrid::UpdateScrollBars() {
   widget->horizontalScrollBar()->setValue(FLeftCol - FFixedCols);
 }
 
-// ---- mouse and keys ----
-
-// ---- form description ----

@@ -1,13 +1,7 @@
 // The Win32 backend of controls: a child window per control, of the class that its kind
-// names, placed, shown, enabled and given the control's font.
-//
-// A child window of the system's classes is drawn in its control's colour and font colour;
-// a transparent label takes its parent's colour. A control with a hint to show has it shown by
-// its form's tool tip, which asks for the text each time it shows.
-//
-// A control with a cursor of its own shows it over its window.
-//
-// The controls hear the pointer enter and leave their window.
+// names, placed, shown, enabled and given the control's font, colour and font colour (a
+// transparent label its parent's colour) and its cursor; its hint is shown by its form's tool
+// tip, and it hears the pointer enter and leave its window.
 //
 // Not yet built: accessible names.
 
