@@ -15,5 +15,6 @@ std::optional<AnsiString> VersionLine(const AnsiString& fileName);
 
 // Answers the first --help or --version of the command line (ParamStr) on the standard
 // output and gives the exit status: 0, or 1 when the program's own version resource
-// cannot be read or the answer cannot be written. Nothing when neither is there and the program is to start.
+// cannot be read or the answer cannot be written. Nothing when neither is there and the program is
+// to start.
 std::optional<int> AnswerCommandLine();

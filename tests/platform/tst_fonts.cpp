@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/FontFaces.h"
 #include "platform/Fonts.h"
+#include "platform/linux/FontFaces.h"
 #include "tests/fixtures/TestFamilies.h"
 
 namespace {

@@ -19,11 +19,11 @@
 #include "platform/CodePage.h"
 #include "platform/Dib.h"
 #include "platform/Process.h"
+#include "toolkit/Backend.h"
 #include "toolkit/ComCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Grids.h"
 #include "toolkit/Screen.h"
-#include "toolkit/Backend.h"
 #include "toolkit/win32/ControlPrivate.h"
 
 TEST_CASE("the form descriptions are resources of the executable") {

@@ -275,4 +275,3 @@ void TStringGrid::UpdateScrollBars() {
   widget->horizontalScrollBar()->setPageStep(std::max(1, VisibleColCount()));
   widget->horizontalScrollBar()->setValue(FLeftCol - FFixedCols);
 }
-
