@@ -14,11 +14,13 @@ class TWindowHandle {
   virtual bool SetShown(bool shown) = 0;
 };
 
-// The first icon of a file, asked for with the window that will show it: the shell wants
-// the module that window belongs to.
-inline HICON ExtractIconA(HWND owner, LPCSTR path, UINT index) {
+// The icon at `index` among the icons of a file, asked for with the window that will show
+// it, as on every platform: the shell's own ExtractIconA wants the module that the window
+// belongs to. It stands for the shell's ExtractIcon name, which names ExtractIconA.
+#undef ExtractIcon
+inline HICON ExtractIcon(HWND owner, LPCSTR path, UINT index) {
   const auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
-  return ::ExtractIconA(module != nullptr ? module : GetModuleHandleA(nullptr), path, index);
+  return ExtractIconA(module != nullptr ? module : GetModuleHandleA(nullptr), path, index);
 }
 
 #else

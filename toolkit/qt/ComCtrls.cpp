@@ -1,6 +1,7 @@
 // The Qt backend of the tool bar and its buttons.
 
 #include "toolkit/ComCtrls.h"
+#include "toolkit/Forms.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -38,7 +39,8 @@ class TToolButtonWidget : public QToolButton {
  protected:
   void changeEvent(QEvent* event) override {
     QToolButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) Guarded([this] { FButton->UpdateImage(); });
+    if (event->type() == QEvent::PaletteChange)
+      Application->HandleErrors([this] { FButton->UpdateImage(); });
   }
 
  private:
@@ -65,7 +67,8 @@ void TToolButton::MakeWidget() {
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCheckable(FStyle == tbsCheck);
-    QObject::connect(button, &QToolButton::clicked, [this] { Guarded([this] { Click(); }); });
+    QObject::connect(button, &QToolButton::clicked,
+                     [this] { Application->HandleErrors([this] { Click(); }); });
     SetWidgetOf(*this, button);
   }
   SetHint(Hint());

@@ -1,6 +1,7 @@
 // The Qt backend of controls: the widget that shows each control, and what it is told of it.
 
 #include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -31,7 +32,7 @@ class TControlEvents : public QObject {
         if (FPressed && mouse->button() == Qt::LeftButton && inside &&
             FControl->FClickOnMouseRelease) {
           FPressed = false;
-          Guarded([this] { FControl->Click(); });
+          Application->HandleErrors([this] { FControl->Click(); });
           return true;
         }
         FPressed = false;
@@ -39,7 +40,7 @@ class TControlEvents : public QObject {
       }
       // The widget shows in the control's final place.
       case QEvent::Show:
-        Guarded([this] {
+        Application->HandleErrors([this] {
           FControl->Settled();
           if (FControl->FWidgetFontPending) FControl->ShowFont();
         });
@@ -50,13 +51,13 @@ class TControlEvents : public QObject {
       // their window): a system colour of the font takes the new theme's value.
       case QEvent::ApplicationPaletteChange:
       case QEvent::PaletteChange:
-        Guarded([this] { FControl->ShowFontColour(); });
+        Application->HandleErrors([this] { FControl->ShowFontColour(); });
         break;
       case QEvent::Enter:
-        Guarded([this] { FControl->CMMouseEnter(); });
+        Application->HandleErrors([this] { FControl->CMMouseEnter(); });
         break;
       case QEvent::Leave:
-        Guarded([this] { FControl->CMMouseLeave(); });
+        Application->HandleErrors([this] { FControl->CMMouseLeave(); });
         break;
       default:
         break;

@@ -48,24 +48,24 @@ class TFormWindow : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    Guarded([this] { FForm->WindowResized(width(), height()); });
+    Application->HandleErrors([this] { FForm->WindowResized(width(), height()); });
   }
   void closeEvent(QCloseEvent* event) override {
     event->accept();
-    Guarded([this] { FForm->WindowClosed(); });
+    Application->HandleErrors([this] { FForm->WindowClosed(); });
   }
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
-    Guarded([this] { FForm->PlaceOnFirstShow(); });
+    Application->HandleErrors([this] { FForm->PlaceOnFirstShow(); });
   }
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
-    Guarded([this] { FForm->WindowMayBeFramed(); });
+    Application->HandleErrors([this] { FForm->WindowMayBeFramed(); });
   }
   // A window manager that frames the window moves it inside its frame.
   void moveEvent(QMoveEvent* event) override {
     QWidget::moveEvent(event);
-    Guarded([this] { FForm->WindowMayBeFramed(); });
+    Application->HandleErrors([this] { FForm->WindowMayBeFramed(); });
   }
   // Keys that no control of the window took: Enter presses the form's default button,
   // Escape its cancel button.

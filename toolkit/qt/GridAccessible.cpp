@@ -1,6 +1,7 @@
 // The grid as assistive technologies see it, through Qt's accessibility.
 
 #include "toolkit/qt/GridAccessible.h"
+#include "toolkit/Forms.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -194,7 +195,7 @@ QString TGridAccessible::CellName(int col, int row) const {
   TStringGrid* grid = Grid();
   AnsiString name = ReadableText(grid->Cells(col, row));
   if (grid->FOnGetCellAccessibleName) {
-    Guarded([&] { grid->FOnGetCellAccessibleName(grid, col, row, name); });
+    Application->HandleErrors([&] { grid->FOnGetCellAccessibleName(grid, col, row, name); });
   }
   return ToQString(name);
 }
@@ -202,7 +203,7 @@ QString TGridAccessible::CellName(int col, int row) const {
 QString TGridAccessible::CellDescription(int col, int row) const {
   TStringGrid* grid = Grid();
   AnsiString hint;
-  Guarded([&] { hint = grid->CellHint(col, row); });
+  Application->HandleErrors([&] { hint = grid->CellHint(col, row); });
   return ToQString(hint);
 }
 

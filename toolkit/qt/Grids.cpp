@@ -125,10 +125,10 @@ class TGridWidget : public QAbstractScrollArea {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
-      Guarded([this, value] { FGrid->SetTopRow(value + FGrid->FixedRows()); });
+      Application->HandleErrors([this, value] { FGrid->SetTopRow(value + FGrid->FixedRows()); });
     });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
-      Guarded([this, value] { FGrid->SetLeftCol(value + FGrid->FixedCols()); });
+      Application->HandleErrors([this, value] { FGrid->SetLeftCol(value + FGrid->FixedCols()); });
     });
   }
 
@@ -141,7 +141,7 @@ class TGridWidget : public QAbstractScrollArea {
     QPainter painter(viewport());
     TCanvasPainter canvasPainter{painter};
     const QRect dirty = event->rect();
-    Guarded([&] {
+    Application->HandleErrors([&] {
       FGrid->Paint(canvasPainter,
                    {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
     });
@@ -149,17 +149,18 @@ class TGridWidget : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override {
     setFocus(Qt::MouseFocusReason);
     const QPoint at = event->position().toPoint();
-    Guarded([&] { FGrid->MouseDown(at.x(), at.y(), event->button() == Qt::LeftButton); });
+    Application->HandleErrors(
+        [&] { FGrid->MouseDown(at.x(), at.y(), event->button() == Qt::LeftButton); });
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     if (!(event->buttons() & Qt::LeftButton)) return;
     const QPoint at = event->position().toPoint();
-    Guarded([&] { FGrid->MouseMove(at.x(), at.y()); });
+    Application->HandleErrors([&] { FGrid->MouseMove(at.x(), at.y()); });
   }
   void mouseReleaseEvent(QMouseEvent*) override { FGrid->FDragging = false; }
   void keyPressEvent(QKeyEvent* event) override {
     bool handled = false;
-    Guarded([&] {
+    Application->HandleErrors([&] {
       if (const unsigned short key = KeyCode(event->key()); key != 0)
         handled = FGrid->RaiseKeyDown(key, ShiftOf(event->modifiers())) == 0;
       if (const std::optional<TStringGrid::TMoveKey> move = MoveKeyOf(event->key());
@@ -176,7 +177,7 @@ class TGridWidget : public QAbstractScrollArea {
     const auto* help = static_cast<QHelpEvent*>(event);
     QString tip;
     QRect cell;
-    Guarded([&] {
+    Application->HandleErrors([&] {
       int col = 0;
       int row = 0;
       if (!FGrid->MouseToCell(help->pos().x(), help->pos().y(), col, row)) return;

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "toolkit/Forms.h"
 #include "toolkit/qt/QtBridge.h"
 
 template <class TPainted>
@@ -17,7 +18,7 @@ class TPaintedWidget : public QLabel {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     TCanvasPainter canvasPainter{painter};
-    Guarded([&] { FControl->Paint(canvasPainter); });
+    Application->HandleErrors([&] { FControl->Paint(canvasPainter); });
   }
 
  private:

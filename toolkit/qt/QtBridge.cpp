@@ -20,8 +20,6 @@
 #include "toolkit/Backend.h"
 #include "toolkit/Forms.h"
 
-void Guarded(const std::function<void()>& action) { Application->HandleErrors(action); }
-
 std::optional<std::string> ProgramResource(const AnsiString& resourcePath) {
   QFile file(QString::fromStdString(":/" + resourcePath));
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
-// The toolkit's edge with Qt: colours, fonts and 8-bit text turned into Qt's, and the
-// guard that keeps every error inside the toolkit. Only toolkit sources include this.
+// The toolkit's edge with Qt: colours, fonts and 8-bit text turned into Qt's. Only toolkit
+// sources include this; a handler that Qt calls runs inside Application->HandleErrors, so
+// that no error crosses Qt's event loop.
 
 #include <QColor>
 #include <QFont>
@@ -89,7 +90,3 @@ AnsiString FromQString(const QString& text);
 // no sound on a display without one, may listen: the listener is called for each sound.
 void Beep();
 void SetBeepListener(std::function<void()> listener);
-
-// Runs a handler called from Qt; an error escaping it goes to the application's default
-// handler and never crosses Qt's event loop.
-void Guarded(const std::function<void()>& action);

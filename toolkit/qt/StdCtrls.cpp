@@ -76,7 +76,8 @@ TEditWidget* LineEditOf(const TEdit* edit) { return static_cast<TEditWidget*>(Wi
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
   auto* edit = new TEditWidget;
   edit->setFrame(true);
-  QObject::connect(edit, &QLineEdit::textChanged, [this] { Guarded([this] { Changed(); }); });
+  QObject::connect(edit, &QLineEdit::textChanged,
+                   [this] { Application->HandleErrors([this] { Changed(); }); });
   SetWidgetOf(*this, edit);
   SetTabStop(true);
   SetColor(clWindow);
@@ -97,7 +98,8 @@ void TEdit::SetText(const AnsiString& text) {
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
   auto* button = new QPushButton;
-  QObject::connect(button, &QPushButton::clicked, [this] { Guarded([this] { Click(); }); });
+  QObject::connect(button, &QPushButton::clicked,
+                   [this] { Application->HandleErrors([this] { Click(); }); });
   SetWidgetOf(*this, button);
   SetTabStop(true);
   SetWidth(75);
@@ -226,7 +228,7 @@ class TComboBox::TComboWidget : public QComboBox {
   }
 
   void Changed() {
-    Guarded([this] { FBox.UserChanged(); });
+    Application->HandleErrors([this] { FBox.UserChanged(); });
   }
 
   TComboBox& FBox;

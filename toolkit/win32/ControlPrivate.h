@@ -108,7 +108,7 @@ void Dispatch(const MSG& message);
 HFONT CreateFontOf(TFont& font);
 // The same, kept by the backend among the few fonts drawn lately: for drawing or measuring
 // at once, and selected out of the context again before the next font is asked for.
-HFONT SharedFontOf(TFont& font);
+HFONT KeptFontOf(TFont& font);
 
 struct DibPicture;
 struct TPictureData;
@@ -145,7 +145,7 @@ class TCanvasPainter {
 
   // Selects the shared font of `font` into the context.
   void UseFont(TFont& font) {
-    HFONT wanted = SharedFontOf(font);
+    HFONT wanted = KeptFontOf(font);
     if (wanted == FSelected) return;
     HGDIOBJ previous = SelectObject(dc, wanted);
     if (FOriginal == nullptr) FOriginal = previous;
@@ -169,7 +169,7 @@ class TMeasuringContext {
       return;
     }
     FScreenDc = GetDC(nullptr);
-    FOld = SelectObject(FScreenDc, SharedFontOf(font));
+    FOld = SelectObject(FScreenDc, KeptFontOf(font));
   }
   ~TMeasuringContext() {
     if (FScreenDc == nullptr) return;

@@ -94,7 +94,7 @@ HFONT CreateFontOf(TFont& font) {
   return CreateFontIndirectA(&wanted);
 }
 
-HFONT SharedFontOf(TFont& font) {
+HFONT KeptFontOf(TFont& font) {
   // Newest last; a grid's repaint asks for its one font hundreds of times.
   constexpr size_t Kept = 16;
   static std::vector<std::pair<LOGFONTA, HFONT>> kept;

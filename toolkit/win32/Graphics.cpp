@@ -1,7 +1,7 @@
 // The Win32 backend of colours, the canvas and pictures, over GDI.
 //
 // The canvas draws inside a paint that a control begins (the grid's WM_PAINT), and measures
-// outside one; its GDI fonts are the few that the backend keeps (SharedFontOf). A picture
+// outside one; its GDI fonts are the few that the backend keeps (KeptFontOf). A picture
 // keeps the pixels that platform/Dib reads from its resource, and is drawn from them over
 // what it stands on.
 
