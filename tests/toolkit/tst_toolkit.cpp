@@ -341,36 +341,9 @@ class TToolkitTest : public QObject {
              shown);
   }
 
-  void errorsInHandlersReachTheApplicationAndStopThere() {
-    std::vector<AnsiString> reported;
-    Application->SetOnException([&](const Exception& e) { reported.push_back(e.Message()); });
-    TEdit edit(nullptr);
-    edit.SetOnChange([](TObject*) { throw Exception("bad change"); });
-    edit.SetText("x");  // the setter returns normally: the error went to the handler
-    QCOMPARE(edit.Text(), AnsiString("x"));
-    QCOMPARE(reported, std::vector<AnsiString>{"bad change"});
-    Application->SetOnException(nullptr);
-  }
-
-  void anEditBoxRaisesOnChangeOnlyForANewText() {
-    TEdit edit(nullptr);
-    int changes = 0;
-    AnsiString seen;
-    edit.SetOnChange([&](TObject*) {
-      ++changes;
-      seen = edit.Text();
-    });
-    edit.SetText("a");
-    QCOMPARE(changes, 1);
-    QCOMPARE(seen, AnsiString("a"));  // raised before the setter returned, with the new text
-    edit.SetText("a");
-    QCOMPARE(changes, 1);
-    edit.SetText(AnsiString(1, '\0'));  // the box cannot hold code 0: it empties
-    QCOMPARE(edit.Text(), AnsiString());
-    QCOMPARE(changes, 2);
-  }
-
-  void comboBoxesRaiseOnChangeOnlyForTheUser() {
+  // A pick from the list and typing raise OnChange, with the text already changed; what
+  // code does raises none (the toolkit's contract suite).
+  void comboBoxesRaiseOnChangeForTheUser() {
     TComboBox box(nullptr);
     box.SetName("Box1");
     int changes = 0;
@@ -379,27 +352,6 @@ class TToolkitTest : public QObject {
       ++changes;
       seen = box.Text();
     });
-    box.Items()->Add("10");
-    box.Items()->Add("12");
-    box.Items()->Insert(2, "14");  // at the count: appended
-    box.Items()->Insert(0, "8");
-    QCOMPARE(box.Items()->Count(), 4);
-    QCOMPARE((*box.Items())[0], AnsiString("8"));
-    QCOMPARE((*box.Items())[3], AnsiString("14"));
-    QCOMPARE(box.ItemIndex(), -1);  // adding selects nothing
-    box.SetText("typed");
-    box.SetItemIndex(1);
-    QCOMPARE(box.Text(), AnsiString("10"));
-    box.SetText("typed");
-    box.SetItemIndex(1);  // already selected: the entry's text comes back all the same
-    QCOMPARE(box.Text(), AnsiString("10"));
-    box.SetText("typed");
-    box.Items()->Clear();  // the edit text survives
-    QCOMPARE(box.Text(), AnsiString("typed"));
-    box.SetText(AnsiString("ab\0c", 4));  // the text ends at its first zero character
-    QCOMPARE(box.Text(), AnsiString("ab"));
-    QCOMPARE(changes, 0);
-
     box.Items()->Add("Arial");
     auto* widget = WidgetNamed<QComboBox>("Box1");
     widget->setCurrentIndex(0);
@@ -409,8 +361,6 @@ class TToolkitTest : public QObject {
     QTest::keyClicks(widget->lineEdit(), "x");
     QCOMPARE(changes, 2);
     QCOMPARE(seen, AnsiString("Arialx"));
-    QCOMPARE(box.Items()->IndexOf("ARIAL"), 0);
-    QCOMPARE(box.Items()->IndexOf("Arial "), -1);
   }
 
   // What the user types stays as typed: no entry completes it while typing, or takes its
@@ -595,46 +545,6 @@ class TToolkitTest : public QObject {
     QTest::keyClick(widget->view(), Qt::Key_Return);
     QCOMPARE(on.Text(), QString("Times"));
     QCOMPARE(on.Changes, 2);
-  }
-
-  void aListBoxShowsOnlyItsEntries() {
-    TComboBox box(nullptr);
-    box.SetStyle(csDropDownList);
-    box.Items()->Add("Default");
-    box.Items()->Add("DejaVu Sans");
-    QCOMPARE(box.Text(), AnsiString());
-    box.SetItemIndex(1);
-    QCOMPARE(box.Text(), AnsiString("DejaVu Sans"));
-    box.SetItemIndex(-1);
-    QCOMPARE(box.Text(), AnsiString());
-  }
-
-  void fontsHoldNameSizeAndHeight() {
-    TFont font;
-    QCOMPARE(font.Name(), AnsiString("MS Sans Serif"));
-    QCOMPARE(font.Size(), 8);
-    QCOMPARE(font.Height(), -11);
-    int changes = 0;
-    font.SetOnChange([&] { ++changes; });
-    font.SetName(AnsiString(300, 'x'));
-    QCOMPARE(font.Name(), AnsiString(255, 'x'));
-    font.SetName("");
-    QCOMPARE(font.Name(), AnsiString(255, 'x'));
-    font.SetSize(8);
-    QCOMPARE(changes, 1);  // the same size changes nothing
-    font.SetSize(36);
-    QCOMPARE(font.Height(), -48);
-    font.SetHeight(-11);
-    QCOMPARE(font.Size(), 8);
-    font.SetHeight(13);  // a cell height
-    QCOMPARE(font.Size(), -10);
-    // Sizes beyond what a height can hold stay as set; drawing bounds them.
-    for (const int size : {2147483647, int(-2147483647 - 1), 0}) {
-      font.SetSize(size);
-      QCOMPARE(font.Size(), size);
-      const QFont drawn = ToQFont(font);
-      QVERIFY(drawn.pixelSize() >= 1 && drawn.pixelSize() <= MaxDrawnPixelSize);
-    }
   }
 
   // Panels and labels place their caption as the alignment that their description names.
