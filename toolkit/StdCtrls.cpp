@@ -4,6 +4,7 @@
 
 #include "toolkit/StdCtrls.h"
 
+#include "platform/Text.h"
 #include "toolkit/Forms.h"
 
 #include "toolkit/PropertyTable.h"
@@ -54,6 +55,16 @@ bool TComboBox::SetPublished(const AnsiString& name, const TPropertyValue& value
 TPersistent* TComboBox::PublishedObject(const AnsiString& name) {
   if (name == "Items") return Items();
   return TWinControl::PublishedObject(name);
+}
+
+void TEdit::SetText(const AnsiString& text) {
+  const AnsiString shown = Text();
+  const AnsiString wanted(UpToFirstNul(text));
+  if (wanted == shown) return;
+  ShowText(wanted);
+  // The box may hold less than it was given (its length limit). An error in the handler
+  // goes to the application, as one raised while the user types.
+  if (Text() != shown) Application->HandleErrors([this] { Changed(); });
 }
 
 void TEdit::Changed() {

@@ -28,6 +28,8 @@ class TEdit : public TWinControl {
   static const TPropertyTable<TEdit>& PublishedProperties();
 
   void Changed();
+  // The backend's part: the box shows `text`, as code sets it, raising no change of its own.
+  void ShowText(const AnsiString& text);
 
   int FMaxLength = 0;
   TNotifyEvent FOnChange;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QValidator>
 #include <QWheelEvent>
@@ -60,7 +61,7 @@ class TEditWidget : public QLineEdit {
   // Sets the text as code does.
   void SetTextFromCode(const QString& text) {
     FSettingText = true;
-    setText(text);  // the handlers it raises are guarded: nothing escapes past the next line
+    setText(text);
     FSettingText = false;
   }
 
@@ -87,11 +88,10 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
 
 AnsiString TEdit::Text() const { return FromQString(LineEditOf(this)->text()); }
 
-void TEdit::SetText(const AnsiString& text) {
+void TEdit::ShowText(const AnsiString& text) {
   TEditWidget* edit = LineEditOf(this);
-  const QString wanted = ToQString(UpToFirstNul(text));
-  if (wanted == edit->text()) return;
-  edit->SetTextFromCode(wanted);  // raises textChanged, and so OnChange, right here
+  const QSignalBlocker quiet(edit);
+  edit->SetTextFromCode(ToQString(text));
 }
 
 // ---- TButton ----

@@ -9,6 +9,7 @@
 #include "toolkit/StdCtrls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/CodePage.h"
 #include "platform/Text.h"
@@ -32,6 +33,10 @@ bool RefuseCharacterOutsideCodePage(UINT message, WPARAM wParam) {
   return false;
 }
 
+// The box whose text code is setting: the change that its window tells of then is raised
+// by the shared setter.
+const TEdit* ShowingText = nullptr;
+
 }  // namespace
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
@@ -41,7 +46,7 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
     return RefuseCharacterOutsideCodePage(message, wParam);
   };
   d.FOnCommand = [this](int code) {
-    if (code == EN_CHANGE) Changed();
+    if (code == EN_CHANGE && ShowingText != this) Changed();
   };
   TControlPrivate::DefineWindow(*this, "EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
   SetTabStop(true);
@@ -52,8 +57,10 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
 
 AnsiString TEdit::Text() const { return TControlPrivate::Text(*this); }
 
-void TEdit::SetText(const AnsiString& text) {
-  TControlPrivate::SetText(*this, AnsiString(UpToFirstNul(text)));
+void TEdit::ShowText(const AnsiString& text) {
+  const TEdit* const before = std::exchange(ShowingText, this);
+  TControlPrivate::SetText(*this, text);
+  ShowingText = before;
 }
 
 void TEdit::SetMaxLength(int maxLength) {

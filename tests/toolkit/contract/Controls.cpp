@@ -10,19 +10,18 @@
 
 namespace {
 
-// The Win32 backend's edit and combo boxes keep these promises only through their windows,
-// which a box without a parent does not have yet: their cases report its failures there
-// without failing the run, until the boxes' model half is the shared one.
+// The Win32 backend's combo boxes show an entry's text only through their windows, which a
+// box without a parent does not have yet: their cases report its failures there without
+// failing the run, until the boxes' model half is the shared one.
 #ifdef _WIN32
-constexpr bool WindowlessBoxesDrift = true;
+constexpr bool WindowlessComboBoxesDrift = true;
 #else
-constexpr bool WindowlessBoxesDrift = false;
+constexpr bool WindowlessComboBoxesDrift = false;
 #endif
 
 }  // namespace
 
-TEST_CASE("an error in a handler reaches the application and stops there" *
-          doctest::may_fail(WindowlessBoxesDrift)) {
+TEST_CASE("an error in a handler reaches the application and stops there") {
   std::vector<AnsiString> reported;
   Application->SetOnException([&](const Exception& e) { reported.push_back(e.Message()); });
   TEdit edit(nullptr);
@@ -33,8 +32,7 @@ TEST_CASE("an error in a handler reaches the application and stops there" *
   Application->SetOnException(nullptr);
 }
 
-TEST_CASE("an edit box raises OnChange only for a new text, before the setter returns" *
-          doctest::may_fail(WindowlessBoxesDrift)) {
+TEST_CASE("an edit box raises OnChange only for a new text, before the setter returns") {
   TEdit edit(nullptr);
   int changes = 0;
   AnsiString seen;
@@ -53,7 +51,7 @@ TEST_CASE("an edit box raises OnChange only for a new text, before the setter re
 }
 
 TEST_CASE("a combo box raises no OnChange for what code does to it" *
-          doctest::may_fail(WindowlessBoxesDrift)) {
+          doctest::may_fail(WindowlessComboBoxesDrift)) {
   TComboBox box(nullptr);
   int changes = 0;
   box.SetOnChange([&](TObject*) { ++changes; });
@@ -82,7 +80,7 @@ TEST_CASE("a combo box raises no OnChange for what code does to it" *
   CHECK(box.Items()->IndexOf("Arial ") == -1);
 }
 
-TEST_CASE("a list box shows only its entries" * doctest::may_fail(WindowlessBoxesDrift)) {
+TEST_CASE("a list box shows only its entries" * doctest::may_fail(WindowlessComboBoxesDrift)) {
   TComboBox box(nullptr);
   box.SetStyle(csDropDownList);
   box.Items()->Add("Default");
