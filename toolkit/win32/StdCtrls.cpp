@@ -128,7 +128,8 @@ void ShowSelectedEntry(HWND box) {
 
 }  // namespace
 
-// The items, kept by TStrings and mirrored in the box's list.
+// The items, kept by TStrings and mirrored in the box's list; and, while the box has no
+// window, which of them is selected, as its window would keep it.
 class TComboBox::TComboItems : public TStrings {
  public:
   explicit TComboItems(TComboBox& box) : FBox(box) {}
@@ -140,6 +141,8 @@ class TComboBox::TComboItems : public TStrings {
     if (HWND window = TControlPrivate::WindowOf(FBox)) {
       SendMessageA(window, CB_INSERTSTRING, static_cast<WPARAM>(index),
                    reinterpret_cast<LPARAM>(text.c_str()));
+    } else if (FSelected >= index) {
+      ++FSelected;
     }
   }
 
@@ -147,28 +150,47 @@ class TComboBox::TComboItems : public TStrings {
     TStrings::Delete(index);
     if (HWND window = TControlPrivate::WindowOf(FBox)) {
       SendMessageA(window, CB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    } else if (FSelected == index) {
+      FSelected = -1;
+    } else if (FSelected > index) {
+      --FSelected;
     }
   }
 
   void Clear() override {
     TStrings::Clear();
+    const AnsiString text = FBox.Text();
+    FSelected = -1;
     if (HWND window = TControlPrivate::WindowOf(FBox)) {
-      const AnsiString text = FBox.Text();
       SendMessageA(window, CB_RESETCONTENT, 0, 0);
       if (FBox.Style() == csDropDown) SetWindowTextA(window, text.c_str());
+    } else if (FBox.Style() != csDropDown) {
+      TControlPrivate::SetText(FBox, "");
     }
   }
 
-  // The list of a box whose window is made after its items were given.
+  // The list of a box whose window is made after its items were given, with the entry
+  // selected until then; an editable box keeps its text.
   void Fill() {
     HWND window = TControlPrivate::WindowOf(FBox);
+    const AnsiString text = FBox.Text();
     for (int i = 0; i < Count(); ++i) {
       SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>((*this)[i].c_str()));
     }
+    if (FSelected >= 0) SendMessageA(window, CB_SETCURSEL, static_cast<WPARAM>(FSelected), 0);
+    if (FBox.Style() == csDropDown) SetWindowTextA(window, text.c_str());
+  }
+
+  // The selection of a box without a window.
+  int Selected() const { return FSelected; }
+  void Select(int index) {
+    FSelected = index >= 0 && index < Count() ? index : -1;
+    TControlPrivate::SetText(FBox, FSelected >= 0 ? (*this)[FSelected] : AnsiString());
   }
 
  private:
   TComboBox& FBox;
+  int FSelected = -1;
 };
 
 TComboBox::TComboBox(TComponent* AOwner)
@@ -212,12 +234,15 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
 
 int TComboBox::ItemIndex() const {
   HWND window = TControlPrivate::WindowOf(*this);
-  return window != nullptr ? static_cast<int>(SendMessageA(window, CB_GETCURSEL, 0, 0)) : -1;
+  return window != nullptr ? static_cast<int>(SendMessageA(window, CB_GETCURSEL, 0, 0))
+                           : FItems->Selected();
 }
 
 void TComboBox::SetItemIndex(int index) {
   if (HWND window = TControlPrivate::WindowOf(*this)) {
     SendMessageA(window, CB_SETCURSEL, index >= 0 && index < FItems->Count() ? index : -1, 0);
+  } else {
+    FItems->Select(index);
   }
 }
 
@@ -225,8 +250,12 @@ AnsiString TComboBox::Text() const { return TControlPrivate::Text(*this); }
 
 void TComboBox::SetText(const AnsiString& text) {
   HWND window = TControlPrivate::WindowOf(*this);
-  if (FStyle == csDropDown || window == nullptr) {
+  if (FStyle == csDropDown) {
     TControlPrivate::SetText(*this, AnsiString(UpToFirstNul(text)));
+  } else if (window == nullptr) {
+    // A list box shows only its entries: the one that the text names.
+    const int found = FItems->IndexOf(AnsiString(UpToFirstNul(text)));
+    if (found >= 0) FItems->Select(found);
   } else {
     SendMessageA(window, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                  reinterpret_cast<LPARAM>(text.c_str()));

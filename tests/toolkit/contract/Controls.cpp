@@ -8,19 +8,6 @@
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"
 
-namespace {
-
-// The Win32 backend's combo boxes show an entry's text only through their windows, which a
-// box without a parent does not have yet: their cases report its failures there without
-// failing the run, until the boxes' model half is the shared one.
-#ifdef _WIN32
-constexpr bool WindowlessComboBoxesDrift = true;
-#else
-constexpr bool WindowlessComboBoxesDrift = false;
-#endif
-
-}  // namespace
-
 TEST_CASE("an error in a handler reaches the application and stops there") {
   std::vector<AnsiString> reported;
   Application->SetOnException([&](const Exception& e) { reported.push_back(e.Message()); });
@@ -50,8 +37,7 @@ TEST_CASE("an edit box raises OnChange only for a new text, before the setter re
   CHECK(changes == 2);
 }
 
-TEST_CASE("a combo box raises no OnChange for what code does to it" *
-          doctest::may_fail(WindowlessComboBoxesDrift)) {
+TEST_CASE("a combo box raises no OnChange for what code does to it") {
   TComboBox box(nullptr);
   int changes = 0;
   box.SetOnChange([&](TObject*) { ++changes; });
@@ -80,7 +66,7 @@ TEST_CASE("a combo box raises no OnChange for what code does to it" *
   CHECK(box.Items()->IndexOf("Arial ") == -1);
 }
 
-TEST_CASE("a list box shows only its entries" * doctest::may_fail(WindowlessComboBoxesDrift)) {
+TEST_CASE("a list box shows only its entries") {
   TComboBox box(nullptr);
   box.SetStyle(csDropDownList);
   box.Items()->Add("Default");
