@@ -1,0 +1,110 @@
+// glyphane.exe itself, started as a user starts it.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tests/win32/MainFormFixture.h"
+
+AnsiString ProgramPath() {
+  const char* path = std::getenv("GLYPHANE_EXE");
+  REQUIRE(path != nullptr);
+  AnsiString windows = "Z:";
+  windows += path;
+  std::replace(windows.begin(), windows.end(), '/', '\\');
+  return windows;
+}
+
+// Starts the program with `arguments`, its standard output into a pipe.
+struct TStartedProgram {
+  PROCESS_INFORMATION process{};
+  HANDLE output = nullptr;
+
+  explicit TStartedProgram(const AnsiString& arguments) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE write = nullptr;
+    REQUIRE(CreatePipe(&output, &write, &inherit, 0));
+    SetHandleInformation(output, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = write;
+    startup.hStdError = write;
+    AnsiString command = "\"";
+    command += ProgramPath();
+    command += "\" ";
+    command += arguments;
+    const BOOL started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &process);
+    CloseHandle(write);
+    REQUIRE(started);
+  }
+  ~TStartedProgram() {
+    if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
+      TerminateProcess(process.hProcess, 9);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    CloseHandle(output);
+  }
+  TStartedProgram(const TStartedProgram&) = delete;
+  TStartedProgram& operator=(const TStartedProgram&) = delete;
+
+  // Its exit status once it ends within `milliseconds`; -1 if it runs on.
+  long ExitStatus(DWORD milliseconds) {
+    if (WaitForSingleObject(process.hProcess, milliseconds) != WAIT_OBJECT_0) return -1;
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    return static_cast<long>(status);
+  }
+  std::string Output() {
+    std::string text;
+    char buffer[512];
+    DWORD read = 0;
+    while (ReadFile(output, buffer, sizeof buffer, &read, nullptr) && read > 0)
+      text.append(buffer, read);
+    return text;
+  }
+};
+
+// The top-level window of the process titled `title`, waited for up to 20 s.
+HWND WindowOfProcess(DWORD processId, const char* title) {
+  struct TSearch {
+    DWORD processId;
+    const char* title;
+    HWND found;
+  } search{processId, title, nullptr};
+  for (int tries = 0; tries < 200 && search.found == nullptr; ++tries) {
+    EnumWindows(
+        [](HWND window, LPARAM data) {
+          auto* wanted = reinterpret_cast<TSearch*>(data);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(window, &owner);
+          if (owner == wanted->processId && IsWindowVisible(window) &&
+              WindowText(window) == wanted->title) {
+            wanted->found = window;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr) Sleep(100);
+  }
+  return search.found;
+}
+
+TEST_CASE("glyphane.exe opens its window titled Glyphane with the grid, and closes") {
+  TStartedProgram program("");
+  HWND window = WindowOfProcess(program.process.dwProcessId, "Glyphane");
+  REQUIRE(window != nullptr);
+  HWND grid = FindWindowExA(window, nullptr, "TGlyphaneGrid", nullptr);
+  REQUIRE(grid != nullptr);
+  CHECK(IsWindowVisible(grid));
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  CHECK(program.ExitStatus(10000) == 0);
+}
+
+TEST_CASE("glyphane.exe --version reads its version resource") {
+  TStartedProgram program("--version");
+  CHECK(program.ExitStatus(10000) == 0);
+  // Text written on Windows ends its lines with CR LF.
+  CHECK(program.Output() == "Glyphane 1.0 (Build 1.0.0.0)\r\n");
+}
