@@ -25,66 +25,9 @@
 #include "toolkit/qt/ControlPrivate.h"
 #include "toolkit/qt/QtBridge.h"
 
+#include "tests/toolkit/contract/SampleForms.h"
+
 namespace {
-
-// A component whose constructor installs values that a description may override.
-class TSample : public TComponent {
- public:
-  static const char* StaticClassName() { return "TSample"; }
-  explicit TSample(TComponent* owner) : TComponent(owner) {}
-  AnsiString Caption = "from the constructor";
-  int Number = 7;
-  TNotifyEvent OnPing = [](TObject*) {};
-  bool SetPublished(const AnsiString& name, const TPropertyValue& value,
-                    TFormReader& reader) override {
-    return PublishedProperties().Set(*this, name, value, reader) ||
-           TComponent::SetPublished(name, value, reader);
-  }
-
- private:
-  static const TPropertyTable<TSample>& PublishedProperties() {
-    static const TPropertyTable<TSample> table{
-        {{"Caption",
-          [](TSample& s, const TPropertyValue& v, TFormReader&) { s.Caption = v.AsString(); }},
-         {"Number",
-          [](TSample& s, const TPropertyValue& v, TFormReader&) { s.Number = v.AsInteger(); }},
-         {"OnPing", [](TSample& s, const TPropertyValue& v, TFormReader& reader) {
-            s.OnPing = reader.Method<TNotifyEvent>(v);
-          }}}};
-    return table;
-  }
-};
-
-class TSampleForm : public TForm {
- public:
-  explicit TSampleForm(TComponent* owner) : TForm(owner) {
-    Published().Field("Sample1", Sample1);
-    Published().Method("Pinged", this, &TSampleForm::Pinged);
-  }
-  void Read(const std::string& text) { TFormReader::Read("Sample.dfm", text, this, Published()); }
-  void Pinged(TObject*) { ++Pings; }
-  TSample* Sample1 = nullptr;
-  int Pings = 0;
-};
-
-// A form of the toolkit's own controls, read from a description given in the test.
-class TControlsForm : public TForm {
- public:
-  explicit TControlsForm(TComponent* owner) : TForm(owner) {
-    Published().Field("Box1", Box1);
-    Published().Field("Bar1", Bar1);
-    Published().Field("Grid1", Grid1);
-    Published().Field("Button1", Button1);
-  }
-  void Read(const std::string& body) {
-    TFormReader::Read("Controls.dfm", "object Form: TControlsForm\n" + body + "end\n", this,
-                      Published());
-  }
-  TComboBox* Box1 = nullptr;
-  TToolBar* Bar1 = nullptr;
-  TStringGrid* Grid1 = nullptr;
-  TToolButton* Button1 = nullptr;
-};
 
 // A panel and a label that their description gives an alignment, each 200 pixels wide, black
 // on white, with the caption "xx".
@@ -171,92 +114,7 @@ class TToolkitTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Each class sets its own properties and passes the others to its base; a property that
-  // is read and ignored must still be of its kind.
-  void aClassSetsItsOwnAndItsBasesProperties() {
-    TControlsForm form(nullptr);
-    try {
-      form.Read(
-          "  ClientWidth = 300\n"
-          "  PixelsPerInch = 96\n"
-          "  object Box1: TComboBox\n"
-          "    Style = csDropDownList\n"
-          "    ItemHeight = 16\n"
-          "    TabStop = False\n"
-          "    Left = 5\n"
-          "    Align = alTop\n"
-          "  end\n"
-          "  object Bar1: TToolBar\n"
-          "    Flat = True\n"
-          "    EdgeBorders = []\n"
-          "  end\n"
-          "  object Grid1: TStringGrid\n"
-          "    Options = [goVertLine, goRowSelect]\n"
-          "  end\n");
-    } catch (const EReadError& error) {
-      QFAIL(error.Message().c_str());
-    }
-    QCOMPARE(form.ClientWidth(), 300);
-    QCOMPARE(form.Box1->Style(), csDropDownList);
-    QCOMPARE(form.Box1->TabStop(), false);
-    QCOMPARE(form.Box1->Align(), alTop);
-    QCOMPARE(form.Box1->Parent(), &form);
-    QCOMPARE(form.Grid1->Options(), TGridOptions(goVertLine | goRowSelect));
-  }
-
-  void wrongValuesAreNamed_data() {
-    QTest::addColumn<QString>("body");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("ignored, of the wrong kind")
-        << "  object Box1: TComboBox\n    ItemHeight = 'tall'\n  end\n"
-        << "Controls.dfm(3): ItemHeight: an integer was expected";
-    QTest::newRow("ignored set, of the wrong kind")
-        << "  object Bar1: TToolBar\n    EdgeBorders = 3\n  end\n"
-        << "Controls.dfm(3): EdgeBorders: a set was expected";
-    QTest::newRow("ignored boolean, not a boolean")
-        << "  object Bar1: TToolBar\n    Flat = Maybe\n  end\n"
-        << "Controls.dfm(3): Flat: unknown value 'Maybe'";
-    QTest::newRow("enumeration name") << "  object Box1: TComboBox\n    Align = alMiddle\n  end\n"
-                                      << "Controls.dfm(3): Align: unknown value 'alMiddle'";
-    QTest::newRow("set member") << "  object Grid1: TStringGrid\n    Options = [goNone]\n  end\n"
-                                << "Controls.dfm(3): Options: unknown set member 'goNone'";
-    QTest::newRow("another class's property")
-        << "  object Box1: TComboBox\n    ColCount = 3\n  end\n"
-        << "Controls.dfm(3): unknown property 'ColCount' of Box1";
-  }
-  void wrongValuesAreNamed() {
-    QFETCH(QString, body);
-    QFETCH(QString, message);
-    TControlsForm form(nullptr);
-    try {
-      form.Read(body.toStdString());
-      QFAIL("the description was read");
-    } catch (const EReadError& error) {
-      QCOMPARE(QString::fromStdString(error.Message()), message);
-    }
-  }
-
   void initTestCase() { Application->Initialize(); }
-
-  void aDescriptionOverridesTheConstructor() {
-    TSampleForm form(nullptr);
-    form.Read(
-        "object Form: TSampleForm\n"
-        "  Caption = 'Sample'\n"
-        "  object Sample1: TSample\n"
-        "    Caption = 'caract'#232'res' +\n"
-        "      ' en ''fonte'''\n"
-        "    OnPing = Pinged\n"
-        "  end\n"
-        "end\n");
-    QVERIFY(form.Sample1 != nullptr);
-    QCOMPARE(form.Sample1->Caption, AnsiString("caract\xE8res en 'fonte'"));
-    QCOMPARE(form.Sample1->Number, 7);  // what the description leaves stays
-    QCOMPARE(form.Caption(), AnsiString("Sample"));
-    form.Sample1->OnPing(form.Sample1);
-    QCOMPARE(form.Pings, 1);
-    QCOMPARE(form.Sample1->Owner(), &form);
-  }
 
   // A control's widget and a form's window carry the name that the description gives, and
   // follow when it changes; a tool button whose style makes its widget anew keeps its name.
@@ -272,44 +130,6 @@ class TToolkitTest : public QObject {
     QCOMPARE(WidgetOf(form.Button1)->objectName(), QString("Button1"));
     form.Box1->SetName("Renamed1");
     QCOMPARE(WidgetOf(form.Box1)->objectName(), QString("Renamed1"));
-  }
-
-  void loadErrorsNameDescriptionLineAndName_data() {
-    QTest::addColumn<QString>("body");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("unknown class") << "  object Sample1: TNoSuchClass\n  end\n"
-                                   << "Sample.dfm(2): unknown class 'TNoSuchClass' for Sample1";
-    QTest::newRow("unknown component") << "  object Other: TSample\n  end\n"
-                                       << "Sample.dfm(2): unknown component 'Other'";
-    QTest::newRow("unknown property") << "  object Sample1: TSample\n    Colour = 3\n  end\n"
-                                      << "Sample.dfm(3): unknown property 'Colour' of Sample1";
-    QTest::newRow("unknown method") << "  object Sample1: TSample\n    OnPing = Nowhere\n  end\n"
-                                    << "Sample.dfm(3): OnPing: unknown method 'Nowhere'";
-    QTest::newRow("wrong kind of value")
-        << "  object Sample1: TSample\n    Number = 'seven'\n  end\n"
-        << "Sample.dfm(3): Number: an integer was expected";
-    QTest::newRow("missing end") << "  object Sample1: TSample\n"
-                                 << "Sample.dfm(4): 'end' expected";
-    // Nesting has a bound, far below what would exhaust the stack.
-    QTest::newRow("lists nested 10 000 deep")
-        << "  object Sample1: TSample\n    Number = " + QString(10000, '(') + QString(10000, ')') +
-               "\n  end\n"
-        << "Sample.dfm(3): lists nested deeper than 64";
-    QTest::newRow("objects nested 20 000 deep")
-        << QStringLiteral("  object Sample1: TSample\n").repeated(20000) +
-               QStringLiteral("  end\n").repeated(20000)
-        << "Sample.dfm(66): objects nested deeper than 64";
-  }
-  void loadErrorsNameDescriptionLineAndName() {
-    QFETCH(QString, body);
-    QFETCH(QString, message);
-    TSampleForm form(nullptr);
-    try {
-      form.Read("object Form: TSampleForm\n" + body.toStdString() + "end\n");
-      QFAIL("the description was read");
-    } catch (const EReadError& error) {
-      QCOMPARE(QString::fromStdString(error.Message()), message);
-    }
   }
 
   void theDefaultHandlerAddsAFullStop_data() {
