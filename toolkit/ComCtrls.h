@@ -45,8 +45,6 @@ class TToolButton : public TWinControl {
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TToolButton>& PublishedProperties();
 
-  void MakeWidget();
-
   TToolButtonStyle FStyle = tbsButton;
   int FImageIndex = -1;
   bool FAllowAllUp = false;

@@ -127,9 +127,6 @@ class TControl : public TComponent {
   // bounds are read or set, or the control is shown.
   void MarkBoundsStale() { FBoundsStale = true; }
   virtual void SettleBounds() {}
-  // A left-button press and release inside the control is a click (for controls whose
-  // widget has no click of its own).
-  void SetClickOnMouseRelease(bool clicks) { FClickOnMouseRelease = clicks; }
 
  private:
   // The properties that SetPublished gives a description's values.
@@ -170,7 +167,6 @@ class TControl : public TComponent {
   bool FShowHint = false;
   TCursor FCursor = crDefault;
   TNotifyEvent FOnClick;
-  bool FClickOnMouseRelease = false;
 };
 
 // A control that holds others and lays out the aligned ones, and can take the focus.

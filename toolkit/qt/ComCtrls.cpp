@@ -49,30 +49,36 @@ class TToolButtonWidget : public QToolButton {
 
 }  // namespace
 
-// ---- TToolButton ----
+namespace {
 
-TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
-  MakeWidget();
-  SetWidth(23);
-  SetHeight(22);
-}
-
-void TToolButton::MakeWidget() {
-  delete WidgetOf(this);
-  if (IsSeparator()) {
-    SetWidgetOf(*this, new TSeparatorWidget);
+// The button's widget, made anew when its style turns it into a separator or back.
+void MakeToolButtonWidget(TToolButton& tool) {
+  delete WidgetOf(tool);
+  if (tool.IsSeparator()) {
+    SetWidgetOf(tool, new TSeparatorWidget);
   } else {
-    auto* button = new TToolButtonWidget(this);
+    auto* button = new TToolButtonWidget(&tool);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setCheckable(FStyle == tbsCheck);
-    QObject::connect(button, &QToolButton::clicked,
-                     [this] { Application->HandleErrors([this] { Click(); }); });
-    SetWidgetOf(*this, button);
+    button->setCheckable(tool.Style() == tbsCheck);
+    QObject::connect(button, &QToolButton::clicked, [&tool] {
+      Application->HandleErrors([&tool] { TControlPrivate::RaiseClick(tool); });
+    });
+    SetWidgetOf(tool, button);
   }
-  SetHint(Hint());
-  UpdateImage();
+  tool.SetHint(tool.Hint());
+  tool.UpdateImage();
+}
+
+}  // namespace
+
+// ---- TToolButton ----
+
+TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
+  MakeToolButtonWidget(*this);
+  SetWidth(23);
+  SetHeight(22);
 }
 
 void TToolButton::SetStyle(TToolButtonStyle style) {
@@ -80,7 +86,7 @@ void TToolButton::SetStyle(TToolButtonStyle style) {
   const bool wasSeparator = IsSeparator();
   FStyle = style;
   if (wasSeparator != IsSeparator()) {
-    MakeWidget();
+    MakeToolButtonWidget(*this);
   } else if (auto* button = dynamic_cast<QToolButton*>(WidgetOf(this))) {
     button->setCheckable(style == tbsCheck);
   }

@@ -20,6 +20,11 @@ class TControlPrivate {
   // The widget carries the control's name as its object name, so that the widget tree names
   // each control as its form does.
   void ShowName();
+  // A left-button press and release inside the control is a click (for controls whose
+  // widget has no click of its own).
+  void SetClickOnMouseRelease(bool clicks) { FClickOnMouseRelease = clicks; }
+  // The control's click, as the user's: OnClick runs.
+  static void RaiseClick(TControl& control) { control.Click(); }
 
  private:
   friend class TControl;
@@ -28,6 +33,7 @@ class TControlPrivate {
 
   TControl& FControl;
   QWidget* FWidget = nullptr;
+  bool FClickOnMouseRelease = false;
 };
 
 // The widget that shows `control`, or nullptr when it has none.

@@ -30,7 +30,7 @@ class TControlEvents : public QObject {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const bool inside = FControl->d->FWidget->rect().contains(mouse->position().toPoint());
         if (FPressed && mouse->button() == Qt::LeftButton && inside &&
-            FControl->FClickOnMouseRelease) {
+            FControl->d->FClickOnMouseRelease) {
           FPressed = false;
           Application->HandleErrors([this] { FControl->Click(); });
           return true;

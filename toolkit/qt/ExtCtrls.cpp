@@ -36,7 +36,7 @@ void DrawEdge(QPainter& painter, QRect& rect, TBevelCut cut) {
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
   SetWidgetOf(*this, new TPaintedWidget<TPanel>(this));
-  SetClickOnMouseRelease(true);
+  TControlPrivate::Of(*this).SetClickOnMouseRelease(true);
   SetWidth(185);
   SetHeight(41);
 }
@@ -99,7 +99,7 @@ QPixmap IconPixmap(HICON icon) {
 
 TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
   SetWidgetOf(*this, new TPaintedWidget<TImage>(this));
-  SetClickOnMouseRelease(true);
+  TControlPrivate::Of(*this).SetClickOnMouseRelease(true);
   FPicture.SetOnChange([this] { PictureChanged(); });
   SetWidth(105);
   SetHeight(105);

@@ -23,7 +23,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
   // Placed before it has a font to measure with, so that nothing is measured yet.
   SetBounds(0, 0, 65, 17);
   SetWidgetOf(*this, new TPaintedWidget<TLabel>(this));
-  SetClickOnMouseRelease(true);
+  TControlPrivate::Of(*this).SetClickOnMouseRelease(true);
   AdjustBounds();
 }
 

@@ -57,9 +57,6 @@ TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
   SetHeight(22);
 }
 
-// A button has no window of its own: the bar draws it.
-void TToolButton::MakeWidget() {}
-
 void TToolButton::SetStyle(TToolButtonStyle style) {
   if (style == FStyle) return;
   FStyle = style;
