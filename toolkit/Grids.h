@@ -197,8 +197,6 @@ class TStringGrid : public TWinControl {
       goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
   bool FDefaultDrawing = true;
   TScrollStyle FScrollBars = ssBoth;
-  bool FHorizontalBar = false;
-  bool FVerticalBar = false;
   bool FDragging = false;
   TDrawCellEvent FOnDrawCell;
   TSelectCellEvent FOnSelectCell;

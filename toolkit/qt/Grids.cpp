@@ -135,6 +135,13 @@ class TGridWidget : public QAbstractScrollArea {
   int ScrollBarExtent() const {
     return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   }
+  // The room that the shown bars take from the cells.
+  int VerticalBarWidth() const {
+    return verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? ScrollBarExtent() : 0;
+  }
+  int HorizontalBarHeight() const {
+    return horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? ScrollBarExtent() : 0;
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -232,13 +239,11 @@ TStringGrid::~TStringGrid() = default;
 // ---- geometry ----
 
 int TStringGrid::ClientWidth() const {
-  return std::max(
-      0, Width() - 2 * BorderWidth - (FVerticalBar ? GridWidget(this)->ScrollBarExtent() : 0));
+  return std::max(0, Width() - 2 * BorderWidth - GridWidget(this)->VerticalBarWidth());
 }
 
 int TStringGrid::ClientHeight() const {
-  return std::max(
-      0, Height() - 2 * BorderWidth - (FHorizontalBar ? GridWidget(this)->ScrollBarExtent() : 0));
+  return std::max(0, Height() - 2 * BorderWidth - GridWidget(this)->HorizontalBarHeight());
 }
 
 // The bars show only while the cells do not fit; showing one takes room from the other
@@ -260,8 +265,6 @@ void TStringGrid::UpdateScrollBars() {
   bool horizontal = allowH && !fitsWidth(false);
   const bool vertical = allowV && !fitsHeight(horizontal);
   horizontal = allowH && !fitsWidth(vertical);
-  FHorizontalBar = horizontal;
-  FVerticalBar = vertical;
   widget->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   widget->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 

@@ -156,10 +156,8 @@ int TStringGrid::ClientWidth() const { return std::max(0, Width() - 2 * BorderWi
 
 int TStringGrid::ClientHeight() const { return std::max(0, Height() - 2 * BorderWidth); }
 
-void TStringGrid::UpdateScrollBars() {
-  FHorizontalBar = false;
-  FVerticalBar = false;
-}
+// The grid shows no scroll bars yet.
+void TStringGrid::UpdateScrollBars() {}
 
 // Assistive technologies are not told of the grid yet.
 void NotifyGridCurrentCellChanged(TStringGrid*) {}
