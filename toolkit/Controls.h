@@ -162,7 +162,6 @@ class TControl : public TComponent {
   bool FParentFont = true;
   bool FFontPending = false;  // the font changed while loading
   bool FBoundsStale = false;
-  bool FWidgetFontPending = false;  // the widget takes the font when it shows
   AnsiString FHint;
   bool FShowHint = false;
   TCursor FCursor = crDefault;

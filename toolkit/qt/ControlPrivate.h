@@ -34,6 +34,7 @@ class TControlPrivate {
   TControl& FControl;
   QWidget* FWidget = nullptr;
   bool FClickOnMouseRelease = false;
+  bool FFontPending = false;  // the widget takes the control's font when it shows
 };
 
 // The widget that shows `control`, or nullptr when it has none.

@@ -42,7 +42,7 @@ class TControlEvents : public QObject {
       case QEvent::Show:
         Application->HandleErrors([this] {
           FControl->Settled();
-          if (FControl->FWidgetFontPending) FControl->ShowFont();
+          if (FControl->d->FFontPending) FControl->ShowFont();
         });
         break;
       // Qt tells the widget that the pointer left before it tells the next one that the
@@ -184,7 +184,7 @@ void TControl::Repaint() {
 }
 
 void TControl::ShowFont() {
-  FWidgetFontPending = false;
+  d->FFontPending = false;
   d->FWidget->setFont(ToQFont(FFont));
 }
 
@@ -195,7 +195,7 @@ void TControl::FontChanged() {
     if (d->FWidget->isVisible()) {
       ShowFont();
     } else {
-      FWidgetFontPending = true;
+      d->FFontPending = true;
     }
     ShowFontColour();
   }

@@ -422,7 +422,6 @@ void TControl::Repaint() {
 }
 
 void TControl::ShowFont() {
-  FWidgetFontPending = false;
   if (d->FWindow == nullptr || d->FDrawsItself) return;
   HFONT font = CreateFontOf(FFont);
   SendMessageA(d->FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
