@@ -8,10 +8,12 @@
 // the program runs, as a package upgrade does. Empty when the system cannot tell.
 std::string ExecutablePath();
 
+#ifndef _WIN32
 // A name of the file system under which the running program's own image can be read for as
-// long as it runs, whatever has become of the file at its path: on Linux the system's own
-// link to it; on Windows, which keeps a running program's file in place, its path.
+// long as it runs, whatever has become of the file at its path: the system's own link to it.
+// Windows keeps a running program's file in place, so its path serves there.
 std::string ExecutableImage();
+#endif
 
 // Has blocks of 16 kB and more taken from the system on their own and given back as soon as
 // they are freed. A long session makes and drops many pictures of that size (a glyph at 72

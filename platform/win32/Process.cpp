@@ -17,7 +17,5 @@ std::string ExecutablePath() {
   return {};
 }
 
-std::string ExecutableImage() { return ExecutablePath(); }
-
 // Windows' heap gives large blocks back by itself.
 void KeepLargeBlocksOutOfTheHeap() {}
