@@ -8,6 +8,12 @@
 #include "toolkit/ImgList.h"
 #include "toolkit/PropertyTable.h"
 
+TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
+  MakeWindow();
+  SetWidth(23);
+  SetHeight(22);
+}
+
 const TPropertyTable<TToolButton>& TToolButton::PublishedProperties() {
   static const TPropertyTable<TToolButton> table{
       {{"Style", Setter(&TToolButton::SetStyle, ToolButtonStyleNames)},
@@ -23,6 +29,11 @@ bool TToolButton::SetPublished(const AnsiString& name, const TPropertyValue& val
                                TFormReader& reader) {
   return PublishedProperties().Set(*this, name, value, reader) ||
          TWinControl::SetPublished(name, value, reader);
+}
+
+TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
+  MakeWindow();
+  SetHeight(29);
 }
 
 const TPropertyTable<TToolBar>& TToolBar::PublishedProperties() {

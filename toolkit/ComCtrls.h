@@ -42,6 +42,8 @@ class TToolButton : public TWinControl {
                     TFormReader& reader) override;
 
  private:
+  // The backend's window that shows the control, made by the constructor.
+  void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TToolButton>& PublishedProperties();
 
@@ -77,6 +79,8 @@ class TToolBar : public TWinControl {
                     TFormReader& reader) override;
 
  private:
+  // The backend's window that shows the control, made by the constructor.
+  void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TToolBar>& PublishedProperties();
 

@@ -183,3 +183,50 @@ void TControl::SetShowHint(bool showHint) {
 }
 
 void TControl::ColorChanged() { Invalidate(); }
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == FParent) return;
+  if (FParent != nullptr) std::erase(FParent->FControls, this);
+  FParent = parent;
+  if (FParent != nullptr) {
+    FParent->FControls.push_back(this);
+    if (FParentFont) {
+      FFont.Assign(*FParent->Font());
+      FParentFont = true;
+    }
+  }
+  ApplyParent();
+  if (FParent != nullptr && FAlign != alNone) FParent->AlignControls();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == FVisible) return;
+  FVisible = visible;
+  ApplyVisible();
+  if (FParent != nullptr) FParent->AlignControls();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == FEnabled) return;
+  FEnabled = enabled;
+  ApplyEnabled();
+}
+
+void TControl::SetHint(const AnsiString& hint) {
+  // `hint` may be FHint itself (SetShowHint passes it back).
+  const AnsiString previous = FHint;
+  FHint = hint;
+  ApplyHint(previous);
+}
+
+void TControl::SetCursor(TCursor cursor) {
+  FCursor = cursor;
+  ApplyCursor();
+}
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+void TWinControl::SetTabStop(bool tabStop) {
+  FTabStop = tabStop;
+  ApplyTabStop();
+}

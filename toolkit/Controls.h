@@ -146,6 +146,12 @@ class TControl : public TComponent {
   void ShowFont();
   // Gives the widget the font's colour for its text, resolved in the current theme.
   void ShowFontColour();
+  // The backend's side of each setter: the window takes the value the control now holds.
+  void ApplyParent();
+  void ApplyVisible();
+  void ApplyEnabled();
+  void ApplyHint(const AnsiString& previous);
+  void ApplyCursor();
 
   // The implementation: the widget that shows the control, and what routes its events.
   std::unique_ptr<TControlPrivate> d;
@@ -202,6 +208,8 @@ class TWinControl : public TControl {
  private:
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TWinControl>& PublishedProperties();
+  // The backend's side of SetTabStop.
+  void ApplyTabStop();
 
   friend class TControl;
   std::vector<TControl*> FControls;

@@ -6,6 +6,12 @@
 
 #include "toolkit/PropertyTable.h"
 
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
+  MakeWindow();
+  SetWidth(185);
+  SetHeight(41);
+}
+
 const TPropertyTable<TPanel>& TPanel::PublishedProperties() {
   static const TPropertyTable<TPanel> table{
       {{"Caption", Setter(&TPanel::SetCaption)},
@@ -23,6 +29,13 @@ bool TPanel::SetPublished(const AnsiString& name, const TPropertyValue& value,
          TWinControl::SetPublished(name, value, reader);
 }
 
+TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
+  MakeWindow();
+  FPicture.SetOnChange([this] { PictureChanged(); });
+  SetWidth(105);
+  SetHeight(105);
+}
+
 const TPropertyTable<TImage>& TImage::PublishedProperties() {
   static const TPropertyTable<TImage> table{
       {{"Picture", [](TImage& image, const TPropertyValue& value,
@@ -36,6 +49,12 @@ bool TImage::SetPublished(const AnsiString& name, const TPropertyValue& value,
                           TFormReader& reader) {
   return PublishedProperties().Set(*this, name, value, reader) ||
          TControl::SetPublished(name, value, reader);
+}
+
+TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
+  MakeWindow();
+  SetWidth(50);
+  SetHeight(50);
 }
 
 const TPropertyTable<TBevel>& TBevel::PublishedProperties() {

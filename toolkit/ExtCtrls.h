@@ -40,6 +40,8 @@ class TPanel : public TWinControl {
                     TFormReader& reader) override;
 
  private:
+  // The backend's window that shows the control, made by the constructor.
+  void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TPanel>& PublishedProperties();
 
@@ -73,6 +75,8 @@ class TImage : public TControl {
                     TFormReader& reader) override;
 
  private:
+  // The backend's window that shows the control, made by the constructor.
+  void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TImage>& PublishedProperties();
 
@@ -115,6 +119,8 @@ class TBevel : public TControl {
                     TFormReader& reader) override;
 
  private:
+  // The backend's window that shows the control, made by the constructor.
+  void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TBevel>& PublishedProperties();
 

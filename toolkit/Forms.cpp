@@ -25,6 +25,12 @@ TButton* ButtonFor(const TWinControl& parent, bool (TButton::*role)() const) {
   return nullptr;
 }
 
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+  MakeWindow();
+  SetVisible(false);
+  SetColor(clBtnFace);
+}
+
 const TPropertyTable<TForm>& TForm::PublishedProperties() {
   static const TPropertyTable<TForm> table{
       {{"Caption", Setter(&TForm::SetCaption)},

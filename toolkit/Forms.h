@@ -71,6 +71,8 @@ class TForm : public TWinControl {
   TPublishedNames& Published() { return FPublished; }
 
  private:
+  // The backend's window that shows the control, made by the constructor.
+  void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TForm>& PublishedProperties();
 

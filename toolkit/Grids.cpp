@@ -9,6 +9,16 @@
 
 #include "toolkit/PropertyTable.h"
 
+TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner) {
+  FCells.resize(static_cast<size_t>(FColCount * FRowCount));
+  MakeWindow();
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetBounds(0, 0, 320, 120);
+}
+
+TStringGrid::~TStringGrid() = default;
+
 const TPropertyTable<TStringGrid>& TStringGrid::PublishedProperties() {
   static const TPropertyTable<TStringGrid> table{
       {{"ColCount", Setter(&TStringGrid::SetColCount)},

@@ -153,6 +153,8 @@ class TStringGrid : public TWinControl {
   void ColorChanged() override;
 
  private:
+  // The backend's window that shows the control, made by the constructor.
+  void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TStringGrid>& PublishedProperties();
 

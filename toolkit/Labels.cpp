@@ -6,6 +6,15 @@
 
 #include "toolkit/PropertyTable.h"
 
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
+  // Placed before it has a font to measure with, so that nothing is measured yet.
+  SetBounds(0, 0, 65, 17);
+  MakeWindow();
+  AdjustBounds();
+}
+
+TLabel::~TLabel() = default;
+
 const TPropertyTable<TLabel>& TLabel::PublishedProperties() {
   static const TPropertyTable<TLabel> table{
       {{"Caption", Setter(&TLabel::SetCaption)},

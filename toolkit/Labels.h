@@ -56,6 +56,8 @@ class TLabel : public TControl {
   void FontChanged() override;
 
  private:
+  // The backend's window that shows the control, made by the constructor.
+  void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TLabel>& PublishedProperties();
 

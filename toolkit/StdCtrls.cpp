@@ -9,6 +9,14 @@
 
 #include "toolkit/PropertyTable.h"
 
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+  MakeWindow();
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetWidth(121);
+  SetHeight(21);
+}
+
 const TPropertyTable<TEdit>& TEdit::PublishedProperties() {
   static const TPropertyTable<TEdit> table{{{"Text", Setter(&TEdit::SetText)},
                                             {"MaxLength", Setter(&TEdit::SetMaxLength)},
@@ -19,6 +27,13 @@ const TPropertyTable<TEdit>& TEdit::PublishedProperties() {
 bool TEdit::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
   return PublishedProperties().Set(*this, name, value, reader) ||
          TWinControl::SetPublished(name, value, reader);
+}
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+  MakeWindow();
+  SetTabStop(true);
+  SetWidth(75);
+  SetHeight(25);
 }
 
 const TPropertyTable<TButton>& TButton::PublishedProperties() {

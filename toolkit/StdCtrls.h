@@ -24,6 +24,8 @@ class TEdit : public TWinControl {
                     TFormReader& reader) override;
 
  private:
+  // The backend's window that shows the control, made by the constructor.
+  void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TEdit>& PublishedProperties();
 
@@ -58,6 +60,8 @@ class TButton : public TWinControl {
   void Click() override;
 
  private:
+  // The backend's window that shows the control, made by the constructor.
+  void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TButton>& PublishedProperties();
 

@@ -75,11 +75,7 @@ void MakeToolButtonWidget(TToolButton& tool) {
 
 // ---- TToolButton ----
 
-TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
-  MakeToolButtonWidget(*this);
-  SetWidth(23);
-  SetHeight(22);
-}
+void TToolButton::MakeWindow() { MakeToolButtonWidget(*this); }
 
 void TToolButton::SetStyle(TToolButtonStyle style) {
   if (style == FStyle) return;
@@ -123,7 +119,4 @@ void TToolButton::UpdateImage() {
 // The widgets of the items are where the layout put them.
 void ToolBarArranged(TToolBar&) {}
 
-TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
-  SetWidgetOf(*this, new QWidget);
-  SetHeight(29);
-}
+void TToolBar::MakeWindow() { SetWidgetOf(*this, new QWidget); }

@@ -106,60 +106,35 @@ void TControlPrivate::ShowName() {
 
 void TControl::NameChanged() { d->ShowName(); }
 
-void TControl::SetParent(TWinControl* parent) {
-  if (parent == FParent) return;
-  if (FParent != nullptr) std::erase(FParent->FControls, this);
-  FParent = parent;
-  if (FParent != nullptr) {
-    FParent->FControls.push_back(this);
-    if (FParentFont) {
-      FFont.Assign(*FParent->Font());
-      FParentFont = true;
-    }
-  }
-  if (d->FWidget != nullptr) {
-    d->FWidget->setParent(FParent != nullptr ? WidgetOf(FParent) : nullptr);
-    ApplyGeometry();
-    d->FWidget->setVisible(FVisible && FParent != nullptr);
-  }
-  if (FParent != nullptr && FAlign != alNone) FParent->AlignControls();
+void TControl::ApplyParent() {
+  if (d->FWidget == nullptr) return;
+  d->FWidget->setParent(FParent != nullptr ? WidgetOf(FParent) : nullptr);
+  ApplyGeometry();
+  d->FWidget->setVisible(FVisible && FParent != nullptr);
 }
 
-void TControl::ApplyGeometry() {
-  if (d->FWidget == nullptr || d->FWidget->isWindow()) return;
-  d->FWidget->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
-}
-
-void TControl::SetVisible(bool visible) {
-  if (visible == FVisible) return;
-  FVisible = visible;
+void TControl::ApplyVisible() {
   if (d->FWidget != nullptr && (FParent != nullptr || d->FWidget->isWindow())) {
-    d->FWidget->setVisible(visible);
+    d->FWidget->setVisible(FVisible);
   }
-  if (FParent != nullptr) FParent->AlignControls();
 }
 
-void TControl::SetEnabled(bool enabled) {
-  if (enabled == FEnabled) return;
-  FEnabled = enabled;
-  if (d->FWidget != nullptr) d->FWidget->setEnabled(enabled);
+void TControl::ApplyEnabled() {
+  if (d->FWidget != nullptr) d->FWidget->setEnabled(FEnabled);
 }
 
-void TControl::SetHint(const AnsiString& hint) {
-  const QString previous = ToQString(FHint);
-  FHint = hint;
+void TControl::ApplyHint(const AnsiString& previous) {
   if (d->FWidget == nullptr) return;
-  d->FWidget->setToolTip(FShowHint ? ToQString(hint) : QString());
+  d->FWidget->setToolTip(FShowHint ? ToQString(FHint) : QString());
   // A control that shows no text of its own is called by its hint, unless it has a name.
-  if (d->FWidget->accessibleName().isEmpty() || d->FWidget->accessibleName() == previous) {
-    d->FWidget->setAccessibleName(ToQString(hint));
-  }
+  const QString name = d->FWidget->accessibleName();
+  if (name.isEmpty() || name == ToQString(previous))
+    d->FWidget->setAccessibleName(ToQString(FHint));
 }
 
-void TControl::SetCursor(TCursor cursor) {
-  FCursor = cursor;
+void TControl::ApplyCursor() {
   if (d->FWidget == nullptr) return;
-  switch (cursor) {
+  switch (FCursor) {
     case crHandPoint:
       d->FWidget->setCursor(Qt::PointingHandCursor);
       break;
@@ -173,6 +148,11 @@ void TControl::SetCursor(TCursor cursor) {
       d->FWidget->unsetCursor();
       break;
   }
+}
+
+void TControl::ApplyGeometry() {
+  if (d->FWidget == nullptr || d->FWidget->isWindow()) return;
+  d->FWidget->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
 }
 
 void TControl::Invalidate() {
@@ -223,8 +203,6 @@ void TControl::SetAccessibleName(const AnsiString& name) {
 
 // ---- TWinControl ----
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
-
 TWinControl::~TWinControl() {
   // The children outlive this widget only if they are detached from it first.
   for (TControl* child : FControls) {
@@ -237,10 +215,9 @@ TWinControl::~TWinControl() {
   FControls.clear();
 }
 
-void TWinControl::SetTabStop(bool tabStop) {
-  FTabStop = tabStop;
+void TWinControl::ApplyTabStop() {
   if (QWidget* widget = WidgetOf(this)) {
-    widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::NoFocus);
   }
 }
 

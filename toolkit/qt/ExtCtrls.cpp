@@ -34,11 +34,9 @@ void DrawEdge(QPainter& painter, QRect& rect, TBevelCut cut) {
 
 // ---- TPanel ----
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
+void TPanel::MakeWindow() {
   SetWidgetOf(*this, new TPaintedWidget<TPanel>(this));
   TControlPrivate::Of(*this).SetClickOnMouseRelease(true);
-  SetWidth(185);
-  SetHeight(41);
 }
 
 void TPanel::SetCaption(const AnsiString& caption) {
@@ -97,12 +95,9 @@ QPixmap IconPixmap(HICON icon) {
 
 }  // namespace
 
-TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
+void TImage::MakeWindow() {
   SetWidgetOf(*this, new TPaintedWidget<TImage>(this));
   TControlPrivate::Of(*this).SetClickOnMouseRelease(true);
-  FPicture.SetOnChange([this] { PictureChanged(); });
-  SetWidth(105);
-  SetHeight(105);
 }
 
 void TImage::Paint(TCanvasPainter& canvasPainter) {
@@ -166,11 +161,7 @@ QColor TBackdrop::Of(const TControl& control) {
 
 // ---- TBevel ----
 
-TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
-  SetWidgetOf(*this, new TPaintedWidget<TBevel>(this));
-  SetWidth(50);
-  SetHeight(50);
-}
+void TBevel::MakeWindow() { SetWidgetOf(*this, new TPaintedWidget<TBevel>(this)); }
 
 void TBevel::Paint(TCanvasPainter& canvasPainter) {
   QPainter& painter = canvasPainter.painter;

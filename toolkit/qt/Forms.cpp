@@ -90,12 +90,10 @@ class TFormWindow : public QWidget {
 
 // ---- TForm ----
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+void TForm::MakeWindow() {
   auto* window = new TFormWindow(this);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   SetWidgetOf(*this, window);
-  SetVisible(false);
-  SetColor(clBtnFace);
 }
 
 void TForm::ShowTabOrder(const std::vector<TWinControl*>& order) {

@@ -225,16 +225,10 @@ TGridWidget* GridWidget(const TStringGrid* grid) {
 
 }  // namespace
 
-TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner) {
-  FCells.resize(static_cast<size_t>(FColCount * FRowCount));
+void TStringGrid::MakeWindow() {
   SetWidgetOf(*this, new TGridWidget(this));
-  SetTabStop(true);
-  SetColor(clWindow);
-  SetBounds(0, 0, 320, 120);
   InstallGridAccessibility(this);
 }
-
-TStringGrid::~TStringGrid() = default;
 
 // ---- geometry ----
 

@@ -19,15 +19,10 @@ constexpr int Unbounded = 1 << 24;
 
 }  // namespace
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
-  // Placed before it has a font to measure with, so that nothing is measured yet.
-  SetBounds(0, 0, 65, 17);
+void TLabel::MakeWindow() {
   SetWidgetOf(*this, new TPaintedWidget<TLabel>(this));
   TControlPrivate::Of(*this).SetClickOnMouseRelease(true);
-  AdjustBounds();
 }
-
-TLabel::~TLabel() = default;
 
 void TLabel::SetCaption(const AnsiString& caption) {
   SetIfChanged(FCaption, caption, [this] {

@@ -74,16 +74,12 @@ TEditWidget* LineEditOf(const TEdit* edit) { return static_cast<TEditWidget*>(Wi
 
 }  // namespace
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+void TEdit::MakeWindow() {
   auto* edit = new TEditWidget;
   edit->setFrame(true);
   QObject::connect(edit, &QLineEdit::textChanged,
                    [this] { Application->HandleErrors([this] { Changed(); }); });
   SetWidgetOf(*this, edit);
-  SetTabStop(true);
-  SetColor(clWindow);
-  SetWidth(121);
-  SetHeight(21);
 }
 
 AnsiString TEdit::Text() const { return FromQString(LineEditOf(this)->text()); }
@@ -96,14 +92,11 @@ void TEdit::ShowText(const AnsiString& text) {
 
 // ---- TButton ----
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+void TButton::MakeWindow() {
   auto* button = new QPushButton;
   QObject::connect(button, &QPushButton::clicked,
                    [this] { Application->HandleErrors([this] { Click(); }); });
   SetWidgetOf(*this, button);
-  SetTabStop(true);
-  SetWidth(75);
-  SetHeight(25);
 }
 
 void TButton::SetCaption(const AnsiString& caption) {

@@ -45,7 +45,7 @@ TBBUTTON Separator(int width) {
 
 // ---- TToolButton ----
 
-TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
+void TToolButton::MakeWindow() {
   TControlPrivate& d = TControlPrivate::Of(*this);
   d.FItemId = NextCommandId();
   d.FOnCommand = [this](int code) {
@@ -53,8 +53,6 @@ TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
   };
   // The bar shows the button's state.
   d.FOnStateChanged = [this] { UpdateImage(); };
-  SetWidth(23);
-  SetHeight(22);
 }
 
 void TToolButton::SetStyle(TToolButtonStyle style) {
@@ -84,7 +82,7 @@ void TToolButton::UpdateImage() {
 
 // ---- TToolBar ----
 
-TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
+void TToolBar::MakeWindow() {
   TControlPrivate& d = TControlPrivate::Of(*this);
   d.FOnCreated = [this] {
     SendMessageA(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
@@ -99,7 +97,6 @@ TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
   TControlPrivate::DefineWindow(*this, TOOLBARCLASSNAMEA,
                                 CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT |
                                     TBSTYLE_TOOLTIPS | TBSTYLE_TRANSPARENT);
-  SetHeight(29);
 }
 
 TToolButton* ButtonOfCommand(TToolBar& bar, int id) {

@@ -362,23 +362,12 @@ TControl::~TControl() {
 
 void TControl::NameChanged() {}
 
-void TControl::SetParent(TWinControl* parent) {
-  if (parent == FParent) return;
-  if (FParent != nullptr) std::erase(FParent->FControls, this);
-  FParent = parent;
-  if (FParent != nullptr) {
-    FParent->FControls.push_back(this);
-    if (FParentFont) {
-      FFont.Assign(*FParent->Font());
-      FParentFont = true;
-    }
-  }
+void TControl::ApplyParent() {
   if (FParent != nullptr) {
     TControlPrivate::Realize(*this);
   } else if (d->FWindow != nullptr) {
     ShowWindow(d->FWindow, SW_HIDE);
   }
-  if (FParent != nullptr && FAlign != alNone) FParent->AlignControls();
 }
 
 void TControl::ApplyGeometry() {
@@ -387,30 +376,23 @@ void TControl::ApplyGeometry() {
              TRUE);
 }
 
-void TControl::SetVisible(bool visible) {
-  if (visible == FVisible) return;
-  FVisible = visible;
+void TControl::ApplyVisible() {
   if (d->FWindow != nullptr && FParent != nullptr) {
-    ShowWindow(d->FWindow, visible ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(d->FWindow, FVisible ? SW_SHOWNA : SW_HIDE);
   }
-  if (FParent != nullptr) FParent->AlignControls();
 }
 
-void TControl::SetEnabled(bool enabled) {
-  if (enabled == FEnabled) return;
-  FEnabled = enabled;
-  if (d->FWindow != nullptr) EnableWindow(d->FWindow, enabled);
+void TControl::ApplyEnabled() {
+  if (d->FWindow != nullptr) EnableWindow(d->FWindow, FEnabled);
   if (d->FOnStateChanged) d->FOnStateChanged();
 }
 
+void TControl::ApplyHint(const AnsiString&) { TControlPrivate::ShowHintTool(*this); }
+
+// The system's controls show their own cursors.
+void TControl::ApplyCursor() {}
+
 void TControl::SetAccessibleName(const AnsiString&) {}
-
-void TControl::SetHint(const AnsiString& hint) {
-  FHint = hint;
-  TControlPrivate::ShowHintTool(*this);
-}
-
-void TControl::SetCursor(TCursor cursor) { FCursor = cursor; }
 
 void TControl::Invalidate() {
   if (d->FWindow != nullptr) InvalidateRect(d->FWindow, nullptr, TRUE);
@@ -438,8 +420,6 @@ void TControl::FontChanged() {
 
 // ---- TWinControl ----
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
-
 TWinControl::~TWinControl() {
   for (TControl* child : FControls) child->FParent = nullptr;
 }
@@ -452,11 +432,10 @@ void TWinControl::SetFocus() {
   if (d->FWindow != nullptr) ::SetFocus(d->FWindow);
 }
 
-void TWinControl::SetTabStop(bool tabStop) {
-  FTabStop = tabStop;
-  d->FStyle = tabStop ? d->FStyle | WS_TABSTOP : d->FStyle & ~static_cast<DWORD>(WS_TABSTOP);
+void TWinControl::ApplyTabStop() {
+  d->FStyle = FTabStop ? d->FStyle | WS_TABSTOP : d->FStyle & ~static_cast<DWORD>(WS_TABSTOP);
   if (d->FWindow != nullptr) {
     const LONG_PTR style = GetWindowLongPtrA(d->FWindow, GWL_STYLE);
-    SetWindowLongPtrA(d->FWindow, GWL_STYLE, tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+    SetWindowLongPtrA(d->FWindow, GWL_STYLE, FTabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
   }
 }

@@ -10,13 +10,11 @@
 
 #include "toolkit/win32/ControlPrivate.h"
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
+void TPanel::MakeWindow() {
   TControlPrivate::DefineWindow(*this, "STATIC", SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY);
   TControlPrivate::Of(*this).FOnCommand = [this](int code) {
     if (code == STN_CLICKED) Click();
   };
-  SetWidth(185);
-  SetHeight(41);
 }
 
 void TPanel::SetCaption(const AnsiString& caption) {
@@ -25,12 +23,7 @@ void TPanel::SetCaption(const AnsiString& caption) {
   TControlPrivate::SetText(*this, caption);
 }
 
-TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
-  TPaintedWidget<TImage>::DefineWindowOf(*this);
-  FPicture.SetOnChange([this] { PictureChanged(); });
-  SetWidth(105);
-  SetHeight(105);
-}
+void TImage::MakeWindow() { TPaintedWidget<TImage>::DefineWindowOf(*this); }
 
 // The parent's colour, and over it the icon at its own size or the picture.
 void TImage::Paint(TCanvasPainter& painter) {
@@ -74,8 +67,4 @@ void TBackdrop::Paint(HDC dc, TControl& control) {
   }
 }
 
-TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
-  TControlPrivate::DefineWindow(*this, "STATIC", SS_ETCHEDFRAME);
-  SetWidth(50);
-  SetHeight(50);
-}
+void TBevel::MakeWindow() { TControlPrivate::DefineWindow(*this, "STATIC", SS_ETCHEDFRAME); }

@@ -180,14 +180,12 @@ void Dispatch(const MSG& message) {
 
 // ---- TForm ----
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+void TForm::MakeWindow() {
   TFormWindow::Register();
   HWND window = CreateWindowExA(TFormWindow::ExStyleOf(FBorderStyle), TFormWindow::ClassName, "",
                                 TFormWindow::StyleOf(FBorderStyle), CW_USEDEFAULT, CW_USEDEFAULT, 0,
                                 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   TControlPrivate::AdoptWindow(*this, window);
-  SetVisible(false);
-  SetColor(clBtnFace);
 }
 
 // Tab is the message loops' (TFormWindow::TakeKey), which read the order when it is pressed.

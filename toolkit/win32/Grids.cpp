@@ -140,17 +140,11 @@ void RegisterGridClass() {
 
 }  // namespace
 
-TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner) {
-  FCells.resize(static_cast<size_t>(FColCount * FRowCount));
+void TStringGrid::MakeWindow() {
   RegisterGridClass();
   TControlPrivate::Of(*this).FHintText = [this] { return TGridWidget::HintUnderMouse(*this); };
   TControlPrivate::DefineWindow(*this, GridClassName, 0, WS_EX_CLIENTEDGE);
-  SetTabStop(true);
-  SetColor(clWindow);
-  SetBounds(0, 0, 320, 120);
 }
-
-TStringGrid::~TStringGrid() = default;
 
 int TStringGrid::ClientWidth() const { return std::max(0, Width() - 2 * BorderWidth); }
 

@@ -31,13 +31,7 @@ SIZE MeasuredCaption(TFont& font, const AnsiString& caption, bool wordWrap, int 
 
 }  // namespace
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
-  SetBounds(0, 0, 65, 17);
-  TPaintedWidget<TLabel>::DefineWindowOf(*this);
-  AdjustBounds();
-}
-
-TLabel::~TLabel() = default;
+void TLabel::MakeWindow() { TPaintedWidget<TLabel>::DefineWindowOf(*this); }
 
 void TLabel::SetCaption(const AnsiString& caption) {
   SetIfChanged(FCaption, caption, [this] {

@@ -39,7 +39,7 @@ const TEdit* ShowingText = nullptr;
 
 }  // namespace
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+void TEdit::MakeWindow() {
   TControlPrivate& d = TControlPrivate::Of(*this);
   d.FUnicodeWindow = true;
   d.FOnMessage = [](UINT message, WPARAM wParam, LPARAM) {
@@ -49,10 +49,6 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
     if (code == EN_CHANGE && ShowingText != this) Changed();
   };
   TControlPrivate::DefineWindow(*this, "EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
-  SetTabStop(true);
-  SetColor(clWindow);
-  SetWidth(121);
-  SetHeight(21);
 }
 
 AnsiString TEdit::Text() const { return TControlPrivate::Text(*this); }
@@ -72,14 +68,11 @@ void TEdit::SetMaxLength(int maxLength) {
 
 // ---- TButton ----
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+void TButton::MakeWindow() {
   TControlPrivate::DefineWindow(*this, "BUTTON", BS_PUSHBUTTON);
   TControlPrivate::Of(*this).FOnCommand = [this](int code) {
     if (code == BN_CLICKED) Click();
   };
-  SetTabStop(true);
-  SetWidth(75);
-  SetHeight(25);
 }
 
 void TButton::SetCaption(const AnsiString& caption) {
