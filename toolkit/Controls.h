@@ -133,7 +133,6 @@ class TControl : public TComponent {
   static const TPropertyTable<TControl>& PublishedProperties();
 
   friend class TWinControl;
-  friend class TControlEvents;
   friend class TControlPrivate;
 
   // The name that assistive technologies give a control that shows no text of its own.
@@ -195,6 +194,8 @@ class TWinControl : public TControl {
 
   // Places the aligned children: top ones stacked from the top, the client one in the rest.
   virtual void AlignControls();
+  // Adds every focusable control of this one and its children to `order`, in tab order.
+  void CollectTabOrder(std::vector<TWinControl*>& order);
 
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
@@ -202,8 +203,6 @@ class TWinControl : public TControl {
 
  protected:
   void FontChanged() override;
-  // Every focusable control of this one and its children, in tab order.
-  void CollectTabOrder(std::vector<TWinControl*>& order);
 
  private:
   // The properties that SetPublished gives a description's values.

@@ -39,16 +39,14 @@ class TPanel : public TWinControl {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
+  // Paints the control when its window is painted (called by the backend).
+  void Paint(TCanvasPainter& painter);
+
  private:
   // The backend's window that shows the control, made by the constructor.
   void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TPanel>& PublishedProperties();
-
-  template <class>
-  friend class TPaintedWidget;
-  // Paints the control on its widget.
-  void Paint(TCanvasPainter& painter);
 
   AnsiString FCaption;
   TBevelCut FBevelOuter = bvRaised;
@@ -66,6 +64,7 @@ class TImage : public TControl {
   explicit TImage(TComponent* AOwner);
 
   TPicture* Picture() { return &FPicture; }
+  const TPicture& Picture() const { return FPicture; }
   bool AutoSize() const { return FAutoSize; }
   void SetAutoSize(bool autoSize);
   bool Transparent() const { return FTransparent; }
@@ -74,18 +73,14 @@ class TImage : public TControl {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
+  // Paints the control when its window is painted (called by the backend).
+  void Paint(TCanvasPainter& painter);
+
  private:
   // The backend's window that shows the control, made by the constructor.
   void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TImage>& PublishedProperties();
-
-  template <class>
-  friend class TPaintedWidget;
-  // Paints the control on its widget.
-  void Paint(TCanvasPainter& painter);
-  // Tells the controls drawn over the image what it shows.
-  friend class TBackdrop;
 
   void PictureChanged();
 
@@ -118,16 +113,14 @@ class TBevel : public TControl {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
+  // Paints the control when its window is painted (called by the backend).
+  void Paint(TCanvasPainter& painter);
+
  private:
   // The backend's window that shows the control, made by the constructor.
   void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TBevel>& PublishedProperties();
-
-  template <class>
-  friend class TPaintedWidget;
-  // Paints the control on its widget.
-  void Paint(TCanvasPainter& painter);
 
   TBevelShape FShape = bsBox;
   TBevelStyle FStyle = bsLowered;

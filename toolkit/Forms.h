@@ -65,6 +65,17 @@ class TForm : public TWinControl {
   void SetVisible(bool visible) override;
   void SetBounds(int left, int top, int width, int height) override;
 
+  // What the form's window reports (called by the backend): its first showing, a chance to
+  // centre it again once the window manager has framed it, a new client size, a request to
+  // close it, and the window's deactivation, which keeps the focused control for its return.
+  void PlaceOnFirstShow();
+  void WindowMayBeFramed();
+  void WindowResized(int width, int height);
+  void WindowClosed();
+  void WindowDeactivated() { FActiveControl = ActiveControl(); }
+  // Whether ShowModal is running the form's loop.
+  bool InModalLoop() const { return FInModalLoop; }
+
  protected:
   // Reads the form's description after the form's fields and methods have been published.
   void ReadDescription(const AnsiString& resourcePath);
@@ -76,12 +87,7 @@ class TForm : public TWinControl {
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TForm>& PublishedProperties();
 
-  friend class TFormWindow;
-  void PlaceOnFirstShow();
-  void WindowMayBeFramed();
   void CentreFrame();
-  void WindowResized(int width, int height);
-  void WindowClosed();
   // Gives the windows of the controls that take the focus the form's tab order.
   void ShowTabOrder(const std::vector<TWinControl*>& order);
 

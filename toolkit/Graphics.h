@@ -201,7 +201,7 @@ class TBrush {
   TColor FColor = clWhite;
 };
 
-struct TCanvasPainter;
+class TCanvasPainter;
 
 // Where a control paints: a font, a brush, and the drawing of rectangles and 8-bit text.
 // Outside painting the canvas measures text but draws nothing.
@@ -276,12 +276,10 @@ class TPicture {
 
   void SetOnChange(std::function<void()> handler) { FOnChange = std::move(handler); }
 
- private:
-  // The image control draws the picture's data, and tells the controls over it what it shows.
-  friend class TImage;
-  friend class TBackdrop;
+  // The pixels as the backend keeps them, for the controls that draw the picture.
   const TPictureData& Data() const { return *FData; }
 
+ private:
   void Changed();
 
   std::unique_ptr<TPictureData> FData;

@@ -287,6 +287,11 @@ unsigned short TStringGrid::RaiseKeyDown(unsigned short key, TShiftState shift) 
   return key;
 }
 
+AnsiString TStringGrid::CellAccessibleName(int col, int row, AnsiString readable) {
+  if (FOnGetCellAccessibleName) FOnGetCellAccessibleName(this, col, row, readable);
+  return readable;
+}
+
 AnsiString TStringGrid::CellHint(int col, int row) {
   AnsiString hint;
   if (FOnGetCellHint) FOnGetCellHint(this, col, row, hint);

@@ -148,6 +148,24 @@ class TStringGrid : public TWinControl {
                     TFormReader& reader) override;
   void SetBounds(int left, int top, int width, int height) override;
 
+  // What the grid's window reports and asks, in client coordinates (called by the backend).
+  void Paint(TCanvasPainter& painter, const TRect& dirty);
+  // A press selects the cell under it, and the left button drags the selection along.
+  void MouseDown(int x, int y, bool left);
+  void MouseMove(int x, int y);
+  void MouseUp() { FDragging = false; }
+  // The key as OnKeyDown has left it: 0 once the handler took it.
+  unsigned short RaiseKeyDown(unsigned short key, TShiftState shift);
+  // Moves the current cell for a key; false when the key moves nothing.
+  bool KeyDown(TMoveKey key, bool control);
+  // The grid gained or lost the focus: the current cell shows it.
+  void FocusChanged() { InvalidateCell(FCol, FRow); }
+  // The cell's hint, from OnGetCellHint.
+  AnsiString CellHint(int col, int row);
+  // The name assistive technologies read for a cell that reads as `readable`: what
+  // OnGetCellAccessibleName makes of it.
+  AnsiString CellAccessibleName(int col, int row, AnsiString readable);
+
  protected:
   void FontChanged() override;
   void ColorChanged() override;
@@ -157,9 +175,6 @@ class TStringGrid : public TWinControl {
   void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TStringGrid>& PublishedProperties();
-
-  friend class TGridWidget;
-  friend class TGridAccessible;
 
   // Moves the current cell to (col, row) if OnSelectCell allows it.
   void FocusCell(int col, int row);
@@ -171,16 +186,6 @@ class TStringGrid : public TWinControl {
   int RowPitch() const;
   int ColX(int col) const;
   int RowY(int row) const;
-
-  // Events from the widget.
-  void Paint(TCanvasPainter& painter, const TRect& dirty);
-  void MouseDown(int x, int y, bool left);
-  void MouseMove(int x, int y);
-  // The key as OnKeyDown has left it: 0 once the handler took it.
-  unsigned short RaiseKeyDown(unsigned short key, TShiftState shift);
-  bool KeyDown(TMoveKey key, bool control);
-  // The cell's hint, from OnGetCellHint.
-  AnsiString CellHint(int col, int row);
 
   TCanvas FCanvas;
   int FColCount = 5;

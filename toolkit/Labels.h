@@ -50,6 +50,10 @@ class TLabel : public TControl {
 
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
+
+  // Paints the control when its window is painted (called by the backend).
+  void Paint(TCanvasPainter& painter);
+
   void Loaded() override;
 
  protected:
@@ -60,11 +64,6 @@ class TLabel : public TControl {
   void MakeWindow();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TLabel>& PublishedProperties();
-
-  template <class>
-  friend class TPaintedWidget;
-  // Paints the control on its widget.
-  void Paint(TCanvasPainter& painter);
 
   // Resizes the label to its caption when AutoSize is on, as soon as its size is needed.
   void AdjustBounds();

@@ -25,6 +25,11 @@ class TControlPrivate {
   void SetClickOnMouseRelease(bool clicks) { FClickOnMouseRelease = clicks; }
   // The control's click, as the user's: OnClick runs.
   static void RaiseClick(TControl& control) { control.Click(); }
+  // The widget shows: the control settles its bounds, and the widget takes the control's font
+  // if it waits for it.
+  void WidgetShown();
+  // The theme changed: a system colour of the control's font takes the new theme's value.
+  void ThemeChanged() { FControl.ShowFontColour(); }
 
  private:
   friend class TControl;

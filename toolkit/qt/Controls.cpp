@@ -18,21 +18,20 @@
 // Routes the Qt events that every control reacts to in the same way.
 class TControlEvents : public QObject {
  public:
-  explicit TControlEvents(TControl* control) : QObject(nullptr), FControl(control) {}
+  explicit TControlEvents(TControlPrivate& control) : QObject(nullptr), FPart(control) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != FControl->d->FWidget) return false;
+    if (watched != FPart.FWidget) return false;
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) FPressed = true;
         break;
       case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool inside = FControl->d->FWidget->rect().contains(mouse->position().toPoint());
-        if (FPressed && mouse->button() == Qt::LeftButton && inside &&
-            FControl->d->FClickOnMouseRelease) {
+        const bool inside = FPart.FWidget->rect().contains(mouse->position().toPoint());
+        if (FPressed && mouse->button() == Qt::LeftButton && inside && FPart.FClickOnMouseRelease) {
           FPressed = false;
-          Application->HandleErrors([this] { FControl->Click(); });
+          Application->HandleErrors([this] { TControlPrivate::RaiseClick(FPart.FControl); });
           return true;
         }
         FPressed = false;
@@ -40,10 +39,7 @@ class TControlEvents : public QObject {
       }
       // The widget shows in the control's final place.
       case QEvent::Show:
-        Application->HandleErrors([this] {
-          FControl->Settled();
-          if (FControl->d->FFontPending) FControl->ShowFont();
-        });
+        Application->HandleErrors([this] { FPart.WidgetShown(); });
         break;
       // Qt tells the widget that the pointer left before it tells the next one that the
       // pointer entered, and tells neither while a button holds the mouse on another widget.
@@ -51,13 +47,13 @@ class TControlEvents : public QObject {
       // their window): a system colour of the font takes the new theme's value.
       case QEvent::ApplicationPaletteChange:
       case QEvent::PaletteChange:
-        Application->HandleErrors([this] { FControl->ShowFontColour(); });
+        Application->HandleErrors([this] { FPart.ThemeChanged(); });
         break;
       case QEvent::Enter:
-        Application->HandleErrors([this] { FControl->CMMouseEnter(); });
+        Application->HandleErrors([this] { FPart.FControl.CMMouseEnter(); });
         break;
       case QEvent::Leave:
-        Application->HandleErrors([this] { FControl->CMMouseLeave(); });
+        Application->HandleErrors([this] { FPart.FControl.CMMouseLeave(); });
         break;
       default:
         break;
@@ -66,7 +62,7 @@ class TControlEvents : public QObject {
   }
 
  private:
-  TControl* FControl;
+  TControlPrivate& FPart;
   bool FPressed = false;
 };
 
@@ -86,7 +82,7 @@ TControl::~TControl() {
 void TControlPrivate::SetWidget(QWidget* widget) {
   FWidget = widget;
   QObject::connect(widget, &QObject::destroyed, [this] { FWidget = nullptr; });
-  auto* events = new TControlEvents(&FControl);
+  auto* events = new TControlEvents(*this);
   events->setParent(widget);
   widget->installEventFilter(events);
   widget->setAutoFillBackground(false);
@@ -98,6 +94,11 @@ void TControlPrivate::SetWidget(QWidget* widget) {
   }
   FControl.ApplyGeometry();
   FControl.ApplyFont();
+}
+
+void TControlPrivate::WidgetShown() {
+  FControl.Settled();
+  if (FFontPending) FControl.ShowFont();
 }
 
 void TControlPrivate::ShowName() {

@@ -106,11 +106,11 @@ void TImage::Paint(TCanvasPainter& canvasPainter) {
 }
 
 QPixmap TBackdrop::PictureOf(const TImage& image) {
-  if (const TIcon* icon = image.FPicture.CurrentIcon()) {
+  if (const TIcon* icon = image.Picture().CurrentIcon()) {
     return icon->Handle() != nullptr ? IconPixmap(icon->Handle()) : QPixmap();
   }
-  QPixmap pixmap = image.FPicture.Data().pixmap;
-  if (image.FTransparent && !pixmap.isNull()) {
+  QPixmap pixmap = image.Picture().Data().pixmap;
+  if (image.Transparent() && !pixmap.isNull()) {
     const QImage picture = pixmap.toImage();
     pixmap.setMask(pixmap.createMaskFromColor(picture.pixelColor(0, picture.height() - 1)));
   }

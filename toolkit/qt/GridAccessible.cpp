@@ -194,9 +194,7 @@ QAccessibleInterface* TGridAccessible::Cell(int col, int row) const {
 QString TGridAccessible::CellName(int col, int row) const {
   TStringGrid* grid = Grid();
   AnsiString name = ReadableText(grid->Cells(col, row));
-  if (grid->FOnGetCellAccessibleName) {
-    Application->HandleErrors([&] { grid->FOnGetCellAccessibleName(grid, col, row, name); });
-  }
+  Application->HandleErrors([&] { name = grid->CellAccessibleName(col, row, name); });
   return ToQString(name);
 }
 

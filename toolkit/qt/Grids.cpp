@@ -164,7 +164,7 @@ class TGridWidget : public QAbstractScrollArea {
     const QPoint at = event->position().toPoint();
     Application->HandleErrors([&] { FGrid->MouseMove(at.x(), at.y()); });
   }
-  void mouseReleaseEvent(QMouseEvent*) override { FGrid->FDragging = false; }
+  void mouseReleaseEvent(QMouseEvent*) override { FGrid->MouseUp(); }
   void keyPressEvent(QKeyEvent* event) override {
     bool handled = false;
     Application->HandleErrors([&] {
@@ -205,11 +205,11 @@ class TGridWidget : public QAbstractScrollArea {
   }
   void focusInEvent(QFocusEvent* event) override {
     QAbstractScrollArea::focusInEvent(event);
-    FGrid->InvalidateCell(FGrid->Col(), FGrid->Row());
+    FGrid->FocusChanged();
   }
   void focusOutEvent(QFocusEvent* event) override {
     QAbstractScrollArea::focusOutEvent(event);
-    FGrid->InvalidateCell(FGrid->Col(), FGrid->Row());
+    FGrid->FocusChanged();
   }
   void scrollContentsBy(int, int) override { viewport()->update(); }
 

@@ -18,7 +18,8 @@
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/Graphics.h"
 
-struct TCanvasPainter {
+class TCanvasPainter {
+ public:
   QPainter& painter;
 };
 

@@ -41,13 +41,13 @@ void TBackdrop::Fill(HDC dc, TControl& control) {
 }
 
 void TBackdrop::Draw(HDC dc, TImage& image, int x, int y) {
-  if (const TIcon* icon = image.FPicture.CurrentIcon()) {
+  if (const TIcon* icon = image.Picture()->CurrentIcon()) {
     if (icon->Handle() != nullptr)
       DrawIconEx(dc, x, y, icon->Handle(), 0, 0, 0, nullptr, DI_NORMAL);
     return;
   }
-  DrawPicture(dc, image.FPicture.Data(), x, y,
-              static_cast<COLORREF>(ColorToRGB(Under(image).Color())), image.FTransparent);
+  DrawPicture(dc, image.Picture()->Data(), x, y,
+              static_cast<COLORREF>(ColorToRGB(Under(image).Color())), image.Transparent());
 }
 
 void TBackdrop::Paint(HDC dc, TControl& control) {

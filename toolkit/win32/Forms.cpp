@@ -133,7 +133,7 @@ class TFormWindow {
         case WM_CLOSE:
           // A modal form is hidden by its loop, once its owner is enabled again: hidden
           // while the owner is still disabled, the activation would have nowhere to go.
-          if (!form->FInModalLoop) ShowWindow(window, SW_HIDE);
+          if (!form->InModalLoop()) ShowWindow(window, SW_HIDE);
           Application->HandleErrors([form] { form->WindowClosed(); });
           return 0;
         case WM_SIZE:
@@ -152,7 +152,7 @@ class TFormWindow {
           break;
         // The focus comes back to the control that had it when the form was left.
         case WM_ACTIVATE:
-          if (LOWORD(wParam) == WA_INACTIVE) form->FActiveControl = form->ActiveControl();
+          if (LOWORD(wParam) == WA_INACTIVE) form->WindowDeactivated();
           break;
         case WM_SETFOCUS:
           if (TWinControl* control = form->ActiveControl();

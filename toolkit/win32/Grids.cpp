@@ -69,7 +69,7 @@ class TGridWidget {
           if (message == WM_LBUTTONDOWN) SetCapture(window);
           return 0;
         case WM_LBUTTONUP:
-          grid->FDragging = false;
+          grid->MouseUp();
           ReleaseCapture();
           return 0;
         case WM_MOUSEMOVE:
