@@ -173,8 +173,9 @@ class TFont : public TPersistent {
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TFont>& PublishedProperties();
 
-  // The desktop's font for this one, made once per change of what it depends on (finding a
-  // family in the font system is far too slow for every cell).
+  // The desktop's font for this one, made by the backend once per change of what it depends
+  // on (finding a family in the font system is far too slow for every cell), and kept here
+  // as the font's one opaque backend part.
   friend const TDesktopFont& DesktopFontOf(const TFont& font);
 
   void Changed();

@@ -105,10 +105,10 @@ inline constexpr char ToolTipProperty[] = "GlyphaneToolTip";
 void Dispatch(const MSG& message);
 
 // A GDI font of the font's face, height, styles, character set and pitch; the caller deletes it.
-HFONT CreateFontOf(TFont& font);
-// The same, kept by the backend among the few fonts drawn lately: for drawing or measuring
-// at once, and selected out of the context again before the next font is asked for.
-HFONT KeptFontOf(TFont& font);
+HFONT CreateFontOf(const TFont& font);
+// The same, kept with the font while its face stays (and among the few faces drawn lately):
+// for drawing or measuring.
+HFONT DrawingFontOf(const TFont& font);
 
 struct DibPicture;
 struct TPictureData;
@@ -145,7 +145,7 @@ class TCanvasPainter {
 
   // Selects the shared font of `font` into the context.
   void UseFont(TFont& font) {
-    HFONT wanted = KeptFontOf(font);
+    HFONT wanted = DrawingFontOf(font);
     if (wanted == FSelected) return;
     HGDIOBJ previous = SelectObject(dc, wanted);
     if (FOriginal == nullptr) FOriginal = previous;
@@ -169,7 +169,7 @@ class TMeasuringContext {
       return;
     }
     FScreenDc = GetDC(nullptr);
-    FOld = SelectObject(FScreenDc, KeptFontOf(font));
+    FOld = SelectObject(FScreenDc, DrawingFontOf(font));
   }
   ~TMeasuringContext() {
     if (FScreenDc == nullptr) return;

@@ -6,7 +6,6 @@
 // Not yet built: accessible names.
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,48 +69,7 @@ TControl* OwnerControlOf(HWND child) {
   return nullptr;
 }
 
-LOGFONTA LogFontOf(TFont& font) {
-  const TFontStyles style = font.Style();
-  LOGFONTA wanted{};
-  wanted.lfHeight = DrawnFontHeight(font.Height());
-  wanted.lfWeight = style.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
-  wanted.lfItalic = style.Contains(fsItalic);
-  wanted.lfUnderline = style.Contains(fsUnderline);
-  wanted.lfStrikeOut = style.Contains(fsStrikeOut);
-  wanted.lfCharSet = static_cast<BYTE>(font.Charset());
-  wanted.lfPitchAndFamily = font.Pitch() == fpFixed      ? FIXED_PITCH
-                            : font.Pitch() == fpVariable ? VARIABLE_PITCH
-                                                         : DEFAULT_PITCH;
-  const AnsiString face = DrawnFamilyName(font.Name());
-  face.copy(wanted.lfFaceName, std::min(face.size(), sizeof wanted.lfFaceName - 1));
-  return wanted;
-}
-
 }  // namespace
-
-HFONT CreateFontOf(TFont& font) {
-  const LOGFONTA wanted = LogFontOf(font);
-  return CreateFontIndirectA(&wanted);
-}
-
-HFONT KeptFontOf(TFont& font) {
-  // Newest last; a grid's repaint asks for its one font hundreds of times.
-  constexpr size_t Kept = 16;
-  static std::vector<std::pair<LOGFONTA, HFONT>> kept;
-  const LOGFONTA wanted = LogFontOf(font);
-  for (auto entry = kept.begin(); entry != kept.end(); ++entry) {
-    if (std::memcmp(&entry->first, &wanted, sizeof wanted) == 0) {
-      std::rotate(entry, entry + 1, kept.end());
-      return kept.back().second;
-    }
-  }
-  if (kept.size() >= Kept) {
-    DeleteObject(kept.front().second);
-    kept.erase(kept.begin());
-  }
-  kept.emplace_back(wanted, CreateFontIndirectA(&wanted));
-  return kept.back().second;
-}
 
 // ---- TControlPrivate ----
 

@@ -1,14 +1,16 @@
 // The Win32 backend of colours, the canvas and pictures, over GDI.
 //
 // The canvas draws inside a paint that a control begins (the grid's WM_PAINT), and measures
-// outside one; its GDI fonts are the few that the backend keeps (KeptFontOf). A picture
-// keeps the pixels that platform/Dib reads from its resource, and is drawn from them over
+// outside one; its GDI fonts are kept with their TFont while the face stays (DrawingFontOf). A
+// picture keeps the pixels that platform/Dib reads from its resource, and is drawn from them over
 // what it stands on.
 
 #include "toolkit/Graphics.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -37,6 +39,68 @@ AnsiString DrawnFamilyName(const AnsiString& fontName) {
   if (GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font) == 0) return "MS Shell Dlg";
   return font.lfFaceName;
 }
+
+// ---- fonts ----
+
+namespace {
+
+LOGFONTA LogFontOf(const TFont& font) {
+  const TFontStyles style = font.Style();
+  LOGFONTA wanted{};
+  wanted.lfHeight = DrawnFontHeight(font.Height());
+  wanted.lfWeight = style.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
+  wanted.lfItalic = style.Contains(fsItalic);
+  wanted.lfUnderline = style.Contains(fsUnderline);
+  wanted.lfStrikeOut = style.Contains(fsStrikeOut);
+  wanted.lfCharSet = static_cast<BYTE>(font.Charset());
+  wanted.lfPitchAndFamily = font.Pitch() == fpFixed      ? FIXED_PITCH
+                            : font.Pitch() == fpVariable ? VARIABLE_PITCH
+                                                         : DEFAULT_PITCH;
+  const AnsiString face = DrawnFamilyName(font.Name());
+  face.copy(wanted.lfFaceName, std::min(face.size(), sizeof wanted.lfFaceName - 1));
+  return wanted;
+}
+
+}  // namespace
+
+// The GDI font that draws a TFont, shared by the fonts of the same face.
+struct TDesktopFont {
+  explicit TDesktopFont(HFONT font) : handle(font) {}
+  ~TDesktopFont() {
+    if (handle != nullptr) DeleteObject(handle);
+  }
+  TDesktopFont(const TDesktopFont&) = delete;
+  TDesktopFont& operator=(const TDesktopFont&) = delete;
+
+  const HFONT handle;
+};
+
+const TDesktopFont& DesktopFontOf(const TFont& font) {
+  if (font.FDesktopFont) return *font.FDesktopFont;
+  // The faces made lately, newest last, kept even when no font holds them: a grid's repaint
+  // asks for its one face hundreds of times, and a face stays selected until its paint ends.
+  constexpr size_t Kept = 16;
+  static std::vector<std::pair<LOGFONTA, std::shared_ptr<const TDesktopFont>>> recent;
+  const LOGFONTA wanted = LogFontOf(font);
+  auto entry = std::find_if(recent.begin(), recent.end(), [&](const auto& made) {
+    return std::memcmp(&made.first, &wanted, sizeof wanted) == 0;
+  });
+  if (entry != recent.end()) {
+    std::rotate(entry, entry + 1, recent.end());
+  } else {
+    if (recent.size() >= Kept) recent.erase(recent.begin());
+    recent.emplace_back(wanted, std::make_shared<const TDesktopFont>(CreateFontIndirectA(&wanted)));
+  }
+  font.FDesktopFont = recent.back().second;
+  return *font.FDesktopFont;
+}
+
+HFONT CreateFontOf(const TFont& font) {
+  const LOGFONTA wanted = LogFontOf(font);
+  return CreateFontIndirectA(&wanted);
+}
+
+HFONT DrawingFontOf(const TFont& font) { return DesktopFontOf(font).handle; }
 
 // ---- TCanvas ----
 
