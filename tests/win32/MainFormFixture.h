@@ -29,7 +29,7 @@ class TMainFormFixture {
 
 inline void Click(TWinControl* control) { SendMessageA(control->Handle(), BM_CLICK, 0, 0); }
 
-inline int CommandOf(TToolButton* button) { return TControlPrivate::Of(*button).FItemId; }
+inline int CommandOf(TToolButton* button) { return CommandOf(*button); }
 
 // A click on a tool button: the mouse pressed and released over it on the bar.
 inline void ClickToolButton(TToolButton* button) {

@@ -16,6 +16,7 @@
 #include "toolkit/Backend.h"
 #include "toolkit/ImgList.h"
 #include "toolkit/win32/ControlPrivate.h"
+#include "toolkit/win32/Painting.h"
 
 namespace {
 
@@ -30,9 +31,43 @@ HWND BarWindowOf(const TToolButton& button) {
   return bar != nullptr ? bar->Handle() : nullptr;
 }
 
-int CommandOf(const TToolButton& button) {
-  return TControlPrivate::Of(const_cast<TToolButton&>(button)).FItemId;
-}
+// A tool button's part: no window of its own, but an entry of its bar's, named by a command
+// id; the bar shows its state, which it keeps while the bar gives the entry anew.
+class TToolBarItem : public TClickingWindow {
+ public:
+  explicit TToolBarItem(TToolButton& button)
+      : TClickingWindow(button, BN_CLICKED), FButton(button) {}
+  void StateChanged() override { FButton.UpdateImage(); }
+
+  static TToolBarItem& Of(const TToolButton& button) {
+    return static_cast<TToolBarItem&>(TControlPrivate::Of(button));
+  }
+
+  const int FCommand = NextCommandId();
+  bool FChecked = false;
+
+ private:
+  TToolButton& FButton;
+};
+
+// A tool bar's window: the system's, whose commands name its buttons.
+class TToolBarWindow : public TControlPrivate {
+ public:
+  explicit TToolBarWindow(TToolBar& bar) : TControlPrivate(bar), FBar(bar) {}
+  void Created() override {
+    SendMessageA(FWindow, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    ToolBarArranged(FBar);
+  }
+  // A button's click comes as a command of the bar, named by the button's id.
+  void Notified(int, int item) override {
+    if (TToolButton* button = ButtonOfCommand(FBar, item)) {
+      TControlPrivate::Of(*button).Notified(BN_CLICKED, 0);
+    }
+  }
+
+ private:
+  TToolBar& FBar;
+};
 
 TBBUTTON Separator(int width) {
   TBBUTTON entry{};
@@ -43,16 +78,12 @@ TBBUTTON Separator(int width) {
 
 }  // namespace
 
+int CommandOf(const TToolButton& button) { return TToolBarItem::Of(button).FCommand; }
+
 // ---- TToolButton ----
 
 void TToolButton::MakeWindow() {
-  TControlPrivate& d = TControlPrivate::Of(*this);
-  d.FItemId = NextCommandId();
-  d.FOnCommand = [this](int code) {
-    if (code == BN_CLICKED) Click();
-  };
-  // The bar shows the button's state.
-  d.FOnStateChanged = [this] { UpdateImage(); };
+  TControlPrivate::Install(*this, std::make_unique<TToolBarItem>(*this));
 }
 
 void TToolButton::SetStyle(TToolButtonStyle style) {
@@ -64,13 +95,13 @@ void TToolButton::SetStyle(TToolButtonStyle style) {
 bool TToolButton::Down() const {
   HWND bar = BarWindowOf(*this);
   if (bar == nullptr || SendMessageA(bar, TB_COMMANDTOINDEX, CommandOf(*this), 0) < 0) {
-    return TControlPrivate::Of(const_cast<TToolButton&>(*this)).FChecked;
+    return TToolBarItem::Of(*this).FChecked;
   }
   return SendMessageA(bar, TB_ISBUTTONCHECKED, CommandOf(*this), 0) != 0;
 }
 
 void TToolButton::SetDown(bool down) {
-  TControlPrivate::Of(*this).FChecked = down;
+  TToolBarItem::Of(*this).FChecked = down;
   if (HWND bar = BarWindowOf(*this)) {
     SendMessageA(bar, TB_CHECKBUTTON, CommandOf(*this), MAKELPARAM(down ? TRUE : FALSE, 0));
   }
@@ -83,18 +114,7 @@ void TToolButton::UpdateImage() {
 // ---- TToolBar ----
 
 void TToolBar::MakeWindow() {
-  TControlPrivate& d = TControlPrivate::Of(*this);
-  d.FOnCreated = [this] {
-    SendMessageA(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    ToolBarArranged(*this);
-  };
-  // A button's click comes as a command of the bar, named by the button's id.
-  d.FOnItemCommand = [this](int id) {
-    if (TToolButton* button = ButtonOfCommand(*this, id)) {
-      TControlPrivate::Of(*button).FOnCommand(BN_CLICKED);
-    }
-  };
-  TControlPrivate::DefineWindow(*this, TOOLBARCLASSNAMEA,
+  TControlPrivate::DefineWindow(*this, std::make_unique<TToolBarWindow>(*this), TOOLBARCLASSNAMEA,
                                 CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT |
                                     TBSTYLE_TOOLTIPS | TBSTYLE_TRANSPARENT);
 }
@@ -117,7 +137,7 @@ void ToolBarArranged(TToolBar& bar) {
     if (auto* button = dynamic_cast<TToolButton*>(item)) {
       // The state the user gave the button outlives its entry.
       if (SendMessageA(window, TB_COMMANDTOINDEX, CommandOf(*button), 0) >= 0) {
-        TControlPrivate::Of(*button).FChecked =
+        TToolBarItem::Of(*button).FChecked =
             SendMessageA(window, TB_ISBUTTONCHECKED, CommandOf(*button), 0) != 0;
       }
     }
@@ -143,9 +163,8 @@ void ToolBarArranged(TToolBar& bar) {
       TBBUTTON entry{};
       entry.iBitmap = button->ImageIndex() >= 0 ? button->ImageIndex() : I_IMAGENONE;
       entry.idCommand = CommandOf(*button);
-      entry.fsState =
-          static_cast<BYTE>((button->Enabled() ? TBSTATE_ENABLED : 0) |
-                            (TControlPrivate::Of(*button).FChecked ? TBSTATE_CHECKED : 0));
+      entry.fsState = static_cast<BYTE>((button->Enabled() ? TBSTATE_ENABLED : 0) |
+                                        (TToolBarItem::Of(*button).FChecked ? TBSTATE_CHECKED : 0));
       entry.fsStyle = button->Style() == tbsCheck ? BTNS_CHECK : BTNS_BUTTON;
       entries.push_back(entry);
     } else {

@@ -15,6 +15,7 @@
 #include "toolkit/Forms.h"
 #include "toolkit/Labels.h"
 #include "toolkit/win32/ControlPrivate.h"
+#include "toolkit/win32/Painting.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   if (TControl* control = TControlPrivate::ControlOf(window)) {
     TControlPrivate& d = TControlPrivate::Of(*control);
     bool taken = false;
-    if (d.FOnMessage)
-      Application->HandleErrors([&] { taken = d.FOnMessage(message, wParam, lParam); });
+    Application->HandleErrors([&] { taken = d.Message(message, wParam, lParam); });
     if (taken) return 0;
     // The pointer's entry and leave: the window asks to be told when it leaves.
     if (message == WM_MOUSEMOVE && !d.FMouseInside) {
@@ -119,8 +119,8 @@ bool TControlPrivate::AnswerChild(UINT message, WPARAM wParam, LPARAM lParam, LR
       TControlPrivate& d = *control->d;
       d.FHintShown.clear();
       Application->HandleErrors([&] {
-        d.FHintShown =
-            d.FHintText ? d.FHintText() : (control->ShowHint() ? control->Hint() : AnsiString());
+        d.FHintShown = d.HasHintOfItsOwn() ? d.HintOfItsOwn()
+                                           : (control->ShowHint() ? control->Hint() : AnsiString());
       });
       // The tool tip shows nothing for an empty text.
       info->lpszText = d.FHintShown.data();
@@ -146,6 +146,16 @@ bool TControlPrivate::AnswerChild(UINT message, WPARAM wParam, LPARAM lParam, LR
     default:
       return false;
   }
+}
+
+void TControlPrivate::Install(TControl& control, std::unique_ptr<TControlPrivate> part) {
+  control.d = std::move(part);
+}
+
+void TControlPrivate::DefineWindow(TControl& control, std::unique_ptr<TControlPrivate> part,
+                                   const char* className, DWORD style, DWORD exStyle) {
+  Install(control, std::move(part));
+  DefineWindow(control, className, style, exStyle);
 }
 
 void TControlPrivate::DefineWindow(TControl& control, const char* className, DWORD style,
@@ -185,11 +195,7 @@ bool TControlPrivate::Command(HWND child, int code, int id) {
   TControl* control = ControlOf(child);
   if (control == nullptr) return false;
   TControlPrivate& d = *control->d;
-  if (d.FOnItemCommand) {
-    Application->HandleErrors([&] { d.FOnItemCommand(id); });
-  } else if (d.FOnCommand) {
-    Application->HandleErrors([&] { d.FOnCommand(code); });
-  }
+  Application->HandleErrors([&] { d.Notified(code, id); });
   return true;
 }
 
@@ -225,7 +231,7 @@ void TControlPrivate::ShowHintTool(TControl& control) {
   TControlPrivate& d = *control.d;
   HWND form = d.FWindow != nullptr ? GetAncestor(d.FWindow, GA_ROOT) : nullptr;
   if (form == nullptr || form == d.FWindow) return;
-  const bool wanted = d.FHintText || (control.ShowHint() && !control.Hint().empty());
+  const bool wanted = d.HasHintOfItsOwn() || (control.ShowHint() && !control.Hint().empty());
   HWND tip = wanted ? ToolTipOf(form) : static_cast<HWND>(GetPropA(form, ToolTipProperty));
   if (tip == nullptr) return;
   TTTOOLINFOA tool = ToolOf(form, d.FWindow);
@@ -262,9 +268,9 @@ void TControlPrivate::Realize(TControl& control) {
     const DWORD style = d.FStyle | WS_CHILD | WS_CLIPSIBLINGS |
                         (control.Visible() ? WS_VISIBLE : 0) |
                         (control.Enabled() ? 0 : WS_DISABLED);
-    const int height = std::max(0, control.FHeight) + d.FExtraHeight;
+    const int height = std::max(0, control.FHeight) + d.ExtraHeight();
     HWND window = nullptr;
-    if (d.FUnicodeWindow) {
+    if (d.UnicodeWindow()) {
       // The class names are ASCII; the text is set in the code page once the window exists.
       const std::wstring className(d.FClassName.begin(), d.FClassName.end());
       window = CreateWindowExW(d.FExStyle, className.c_str(), L"", style, control.FLeft,
@@ -283,7 +289,7 @@ void TControlPrivate::Realize(TControl& control) {
     SetWindowSubclass(window, ChildProc, 0, 0);
     control.ShowFont();
     ShowHintTool(control);
-    if (d.FOnCreated) d.FOnCreated();
+    d.Created();
   } else if (d.FWindow != nullptr && GetParent(d.FWindow) != parentWindow) {
     ::SetParent(d.FWindow, parentWindow);
   }
@@ -330,7 +336,7 @@ void TControl::ApplyParent() {
 
 void TControl::ApplyGeometry() {
   if (d->FWindow == nullptr || FParent == nullptr) return;
-  MoveWindow(d->FWindow, FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight) + d->FExtraHeight,
+  MoveWindow(d->FWindow, FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight) + d->ExtraHeight(),
              TRUE);
 }
 
@@ -342,12 +348,12 @@ void TControl::ApplyVisible() {
 
 void TControl::ApplyEnabled() {
   if (d->FWindow != nullptr) EnableWindow(d->FWindow, FEnabled);
-  if (d->FOnStateChanged) d->FOnStateChanged();
+  d->StateChanged();
 }
 
 void TControl::ApplyHint(const AnsiString&) { TControlPrivate::ShowHintTool(*this); }
 
-// The system's controls show their own cursors.
+// The window asks for the control's cursor each time the pointer moves over it.
 void TControl::ApplyCursor() {}
 
 void TControl::SetAccessibleName(const AnsiString&) {}
@@ -362,7 +368,7 @@ void TControl::Repaint() {
 }
 
 void TControl::ShowFont() {
-  if (d->FWindow == nullptr || d->FDrawsItself) return;
+  if (d->FWindow == nullptr || d->DrawsItself()) return;
   HFONT font = CreateFontOf(FFont);
   SendMessageA(d->FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   if (d->FFont != nullptr) DeleteObject(d->FFont);

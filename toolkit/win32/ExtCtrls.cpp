@@ -8,13 +8,11 @@
 
 #include "toolkit/ExtCtrls.h"
 
-#include "toolkit/win32/ControlPrivate.h"
+#include "toolkit/win32/PaintedWindow.h"
 
 void TPanel::MakeWindow() {
-  TControlPrivate::DefineWindow(*this, "STATIC", SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY);
-  TControlPrivate::Of(*this).FOnCommand = [this](int code) {
-    if (code == STN_CLICKED) Click();
-  };
+  TControlPrivate::DefineWindow(*this, std::make_unique<TClickingWindow>(*this, STN_CLICKED),
+                                "STATIC", SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY);
 }
 
 void TPanel::SetCaption(const AnsiString& caption) {
@@ -23,7 +21,7 @@ void TPanel::SetCaption(const AnsiString& caption) {
   TControlPrivate::SetText(*this, caption);
 }
 
-void TImage::MakeWindow() { TPaintedWidget<TImage>::DefineWindowOf(*this); }
+void TImage::MakeWindow() { TPaintedWindow<TImage>::DefineWindowOf(*this); }
 
 // The parent's colour, and over it the icon at its own size or the picture.
 void TImage::Paint(TCanvasPainter& painter) {

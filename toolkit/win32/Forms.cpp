@@ -21,6 +21,7 @@
 #include "toolkit/FormKeys.h"
 #include "toolkit/StdCtrls.h"
 #include "toolkit/win32/ControlPrivate.h"
+#include "toolkit/win32/Painting.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "toolkit/Backend.h"
 #include "toolkit/FormReader.h"
 #include "toolkit/win32/ControlPrivate.h"
+#include "toolkit/win32/Painting.h"
 
 struct TPictureData {
   DibPicture pixels;

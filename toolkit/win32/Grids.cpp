@@ -14,6 +14,7 @@
 #include "toolkit/Backend.h"
 #include "toolkit/Forms.h"
 #include "toolkit/win32/ControlPrivate.h"
+#include "toolkit/win32/Painting.h"
 // After windows.h: GET_X_LPARAM.
 #include <windowsx.h>
 
@@ -24,10 +25,14 @@ constexpr int BorderWidth = 2;  // WS_EX_CLIENTEDGE's
 
 }  // namespace
 
-// The grid's window procedure: paints the cells through the grid's canvas and passes the
-// mouse on to the grid.
-class TGridWidget {
+// The grid's window, of a class of its own: paints the cells through the grid's canvas,
+// passes the mouse and the keys on to the grid, and shows the hint of the cell under the mouse.
+class TGridWindow : public TControlPrivate {
  public:
+  explicit TGridWindow(TStringGrid& grid) : TControlPrivate(grid), FGrid(grid) {}
+  bool HasHintOfItsOwn() const override { return true; }
+  AnsiString HintOfItsOwn() override { return HintUnderMouse(FGrid); }
+
   // The hint of the cell under the mouse.
   static AnsiString HintUnderMouse(TStringGrid& grid) {
     POINT mouse{};
@@ -128,13 +133,15 @@ class TGridWidget {
         return false;
     }
   }
+
+  TStringGrid& FGrid;
 };
 
 namespace {
 
 void RegisterGridClass() {
   static const bool registered =
-      RegisterOwnWindowClass(GridClassName, TGridWidget::Proc, CS_DBLCLKS, COLOR_WINDOW);
+      RegisterOwnWindowClass(GridClassName, TGridWindow::Proc, CS_DBLCLKS, COLOR_WINDOW);
   (void)registered;
 }
 
@@ -142,8 +149,8 @@ void RegisterGridClass() {
 
 void TStringGrid::MakeWindow() {
   RegisterGridClass();
-  TControlPrivate::Of(*this).FHintText = [this] { return TGridWidget::HintUnderMouse(*this); };
-  TControlPrivate::DefineWindow(*this, GridClassName, 0, WS_EX_CLIENTEDGE);
+  TControlPrivate::DefineWindow(*this, std::make_unique<TGridWindow>(*this), GridClassName, 0,
+                                WS_EX_CLIENTEDGE);
 }
 
 int TStringGrid::ClientWidth() const { return std::max(0, Width() - 2 * BorderWidth); }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "toolkit/win32/ControlPrivate.h"
+#include "toolkit/win32/PaintedWindow.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ SIZE MeasuredCaption(TFont& font, const AnsiString& caption, bool wordWrap, int 
 
 }  // namespace
 
-void TLabel::MakeWindow() { TPaintedWidget<TLabel>::DefineWindowOf(*this); }
+void TLabel::MakeWindow() { TPaintedWindow<TLabel>::DefineWindowOf(*this); }
 
 void TLabel::SetCaption(const AnsiString& caption) {
   SetIfChanged(FCaption, caption, [this] {

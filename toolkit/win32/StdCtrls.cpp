@@ -40,15 +40,24 @@ const TEdit* ShowingText = nullptr;
 }  // namespace
 
 void TEdit::MakeWindow() {
-  TControlPrivate& d = TControlPrivate::Of(*this);
-  d.FUnicodeWindow = true;
-  d.FOnMessage = [](UINT message, WPARAM wParam, LPARAM) {
-    return RefuseCharacterOutsideCodePage(message, wParam);
+  // The system's text box, of Unicode messages; a change it tells of that code did not
+  // make is the user's.
+  class TEditWindow : public TControlPrivate {
+   public:
+    explicit TEditWindow(TEdit& edit) : TControlPrivate(edit), FEdit(edit) {}
+    bool UnicodeWindow() const override { return true; }
+    bool Message(UINT message, WPARAM wParam, LPARAM) override {
+      return RefuseCharacterOutsideCodePage(message, wParam);
+    }
+    void Notified(int code, int) override {
+      if (code == EN_CHANGE && ShowingText != &FEdit) FEdit.Changed();
+    }
+
+   private:
+    TEdit& FEdit;
   };
-  d.FOnCommand = [this](int code) {
-    if (code == EN_CHANGE && ShowingText != this) Changed();
-  };
-  TControlPrivate::DefineWindow(*this, "EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+  TControlPrivate::DefineWindow(*this, std::make_unique<TEditWindow>(*this), "EDIT", ES_AUTOHSCROLL,
+                                WS_EX_CLIENTEDGE);
 }
 
 AnsiString TEdit::Text() const { return TControlPrivate::Text(*this); }
@@ -69,10 +78,8 @@ void TEdit::SetMaxLength(int maxLength) {
 // ---- TButton ----
 
 void TButton::MakeWindow() {
-  TControlPrivate::DefineWindow(*this, "BUTTON", BS_PUSHBUTTON);
-  TControlPrivate::Of(*this).FOnCommand = [this](int code) {
-    if (code == BN_CLICKED) Click();
-  };
+  TControlPrivate::DefineWindow(*this, std::make_unique<TClickingWindow>(*this, BN_CLICKED),
+                                "BUTTON", BS_PUSHBUTTON);
 }
 
 void TButton::SetCaption(const AnsiString& caption) {
@@ -188,23 +195,32 @@ class TComboBox::TComboItems : public TStrings {
 
 TComboBox::TComboBox(TComponent* AOwner)
     : TWinControl(AOwner), FItems(std::make_unique<TComboItems>(*this)) {
-  TControlPrivate& d = TControlPrivate::Of(*this);
-  d.FOnCommand = [this](int code) {
-    HWND window = TControlPrivate::WindowOf(*this);
-    if (code == CBN_EDITCHANGE) SelectMatchingEntry(window, Text());
-    // The system tells of a new selection before its text box shows the entry's text.
-    if (code == CBN_SELCHANGE && FStyle == csDropDown) ShowSelectedEntry(window);
-    if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE) UserChanged();
+  // The system's combo box, which takes the entries held so far when it is made, and whose
+  // typing and choosing are the user's changes.
+  class TComboBoxWindow : public TControlPrivate {
+   public:
+    explicit TComboBoxWindow(TComboBox& box) : TControlPrivate(box), FBox(box) {}
+    void Notified(int code, int) override {
+      if (code == CBN_EDITCHANGE) SelectMatchingEntry(FWindow, FBox.Text());
+      // The system tells of a new selection before its text box shows the entry's text.
+      if (code == CBN_SELCHANGE && FBox.FStyle == csDropDown) ShowSelectedEntry(FWindow);
+      if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE) FBox.UserChanged();
+    }
+    void Created() override {
+      FBox.FItems->Fill();
+      // Windows counts the dropped list in the box's height: room for ten entries.
+      const auto entry = static_cast<int>(SendMessageA(FWindow, CB_GETITEMHEIGHT, 0, 0));
+      FExtraHeight = DroppedEntries * std::max(entry, 1) + 2;
+      FBox.ApplyGeometry();
+    }
+    int ExtraHeight() const override { return FExtraHeight; }
+
+   private:
+    TComboBox& FBox;
+    int FExtraHeight = 0;
   };
-  d.FOnCreated = [this] {
-    FItems->Fill();
-    // Windows counts the dropped list in the box's height: room for ten entries.
-    HWND window = TControlPrivate::WindowOf(*this);
-    const auto entry = static_cast<int>(SendMessageA(window, CB_GETITEMHEIGHT, 0, 0));
-    TControlPrivate::Of(*this).FExtraHeight = DroppedEntries * std::max(entry, 1) + 2;
-    ApplyGeometry();
-  };
-  TControlPrivate::DefineWindow(*this, "COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL);
+  TControlPrivate::DefineWindow(*this, std::make_unique<TComboBoxWindow>(*this), "COMBOBOX",
+                                CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL);
   SetTabStop(true);
   SetColor(clWindow);
   SetWidth(145);

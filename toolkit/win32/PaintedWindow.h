@@ -1,0 +1,73 @@
+#pragma once
+// The windows of our own class on which the images and labels paint themselves, and what a
+// control that paints only part of its rectangle stands on.
+
+#include <memory>
+#include <string>
+
+#include "toolkit/win32/ControlPrivate.h"
+#include "toolkit/win32/Painting.h"
+
+// A window of a class of our own on which a control paints itself (Control::Paint), and
+// which passes the clicks on: the images and the labels, which have no window of the
+// system's that draws them as they are drawn.
+template <class Control>
+class TPaintedWindow : public TControlPrivate {
+ public:
+  using TControlPrivate::TControlPrivate;
+  bool DrawsItself() const override { return true; }
+
+  static const char* ClassName() {
+    static const std::string name = std::string("TGlyphane") + Control::StaticClassName();
+    return name.c_str();
+  }
+
+  // Gives `control` a window of this class; it draws in the control's font itself, so the
+  // window is given no GDI font of its own.
+  static void DefineWindowOf(Control& control) {
+    static const bool registered = RegisterOwnWindowClass(ClassName(), Proc, 0, COLOR_BTNFACE);
+    (void)registered;
+    DefineWindow(control, std::make_unique<TPaintedWindow>(control), ClassName(), 0);
+  }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* control = dynamic_cast<Control*>(TControlPrivate::ControlOf(window));
+    if (control != nullptr) {
+      switch (message) {
+        case WM_PAINT:
+          PaintWindow(window, [control](TCanvasPainter& painter, const TRect&) {
+            control->Paint(painter);
+          });
+          return 0;
+        case WM_ERASEBKGND:
+          return 1;  // the paint fills every pixel
+        case WM_LBUTTONUP:
+          Application->HandleErrors([control] { TControlPrivate::RaiseClick(*control); });
+          return 0;
+        default:
+          break;
+      }
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+};
+
+class TImage;
+
+// What an image or a transparent label stands on: its parent's colour, and the images that
+// lie under it.
+class TBackdrop {
+ public:
+  // Fills the control's area with its parent's colour.
+  static void Fill(HDC dc, TControl& control);
+  // The parent's colour and, over it, the images laid before the control among its
+  // parent's controls, where they meet it.
+  static void Paint(HDC dc, TControl& control);
+  // The image's icon or picture with its top left at (x, y).
+  static void Draw(HDC dc, TImage& image, int x, int y);
+
+ private:
+  // What the control stands on: its parent, or itself when it has none.
+  static TControl& Under(TControl& control);
+};

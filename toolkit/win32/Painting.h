@@ -1,0 +1,98 @@
+#pragma once
+// What the Win32 backend draws with: a control's GDI fonts, pictures and icons, and the
+// paint in progress on a window.
+
+#include "toolkit/Graphics.h"
+#include "toolkit/win32/ControlPrivate.h"
+
+// A GDI font of the font's face, height, styles, character set and pitch; the caller deletes it.
+HFONT CreateFontOf(const TFont& font);
+// The same, kept with the font while its face stays (and among the few faces drawn lately):
+// for drawing or measuring.
+HFONT DrawingFontOf(const TFont& font);
+
+struct DibPicture;
+struct TPictureData;
+
+// Draws a picture read from the program's resources with its top left at (x, y) over
+// `backdrop`: its alpha mixes it with the backdrop, and a transparent one leaves out the colour
+// of its bottom-left pixel.
+void DrawPicture(HDC dc, const TPictureData& picture, int x, int y, COLORREF backdrop,
+                 bool transparent);
+// An icon of the picture, its alpha for its transparency; the caller destroys it.
+HICON IconOfPicture(const DibPicture& picture);
+
+class TImageList;
+// The icon of a list's picture, kept by the list; none for an index it has no picture at.
+HICON IconOf(const TImageList& list, int index);
+// The common controls' image list of the list's pictures, kept by the list.
+HIMAGELIST ImageListOf(const TImageList& list);
+
+// A paint in progress on a control's window, which its canvas draws on. A font is selected
+// into the context only when it is not already (a grid's cells ask for theirs hundreds of
+// times); the context gets its own font back when the paint ends.
+class TCanvasPainter {
+ public:
+  explicit TCanvasPainter(HDC paintDc) : dc(paintDc) {}
+  ~TCanvasPainter() {
+    if (FOriginal != nullptr) SelectObject(dc, FOriginal);
+  }
+  TCanvasPainter(const TCanvasPainter&) = delete;
+  TCanvasPainter& operator=(const TCanvasPainter&) = delete;
+
+  // Selects the shared font of `font` into the context.
+  void UseFont(TFont& font) {
+    HFONT wanted = DrawingFontOf(font);
+    if (wanted == FSelected) return;
+    HGDIOBJ previous = SelectObject(dc, wanted);
+    if (FOriginal == nullptr) FOriginal = previous;
+    FSelected = wanted;
+  }
+
+  const HDC dc;
+
+ private:
+  HFONT FSelected = nullptr;
+  HGDIOBJ FOriginal = nullptr;
+};
+
+// A context with the font selected, for measuring text: the paint's own while the canvas is
+// painting, otherwise the screen's.
+class TMeasuringContext {
+ public:
+  TMeasuringContext(TFont& font, TCanvasPainter* painter) : FPainter(painter) {
+    if (FPainter != nullptr) {
+      FPainter->UseFont(font);
+      return;
+    }
+    FScreenDc = GetDC(nullptr);
+    FOld = SelectObject(FScreenDc, DrawingFontOf(font));
+  }
+  ~TMeasuringContext() {
+    if (FScreenDc == nullptr) return;
+    SelectObject(FScreenDc, FOld);
+    ReleaseDC(nullptr, FScreenDc);
+  }
+  TMeasuringContext(const TMeasuringContext&) = delete;
+  TMeasuringContext& operator=(const TMeasuringContext&) = delete;
+  HDC Dc() const { return FPainter != nullptr ? FPainter->dc : FScreenDc; }
+
+ private:
+  TCanvasPainter* FPainter;
+  HDC FScreenDc = nullptr;
+  HGDIOBJ FOld = nullptr;
+};
+
+// Answers a window's WM_PAINT: `paint(painter, dirty)` draws, its errors handled; the paint
+// ends once the painter has given the context its own font back.
+template <class Paint>
+void PaintWindow(HWND window, Paint&& paint) {
+  PAINTSTRUCT area;
+  HDC dc = BeginPaint(window, &area);
+  {
+    TCanvasPainter painter{dc};
+    const TRect dirty{area.rcPaint.left, area.rcPaint.top, area.rcPaint.right, area.rcPaint.bottom};
+    Application->HandleErrors([&] { paint(painter, dirty); });
+  }
+  EndPaint(window, &area);
+}
