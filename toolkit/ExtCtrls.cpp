@@ -12,6 +12,13 @@ TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
   SetHeight(41);
 }
 
+void TPanel::SetCaption(const AnsiString& caption) {
+  if (caption == FCaption) return;
+  FCaption = caption;
+  ShowCaption();
+  Invalidate();
+}
+
 const TPropertyTable<TPanel>& TPanel::PublishedProperties() {
   static const TPropertyTable<TPanel> table{
       {{"Caption", Setter(&TPanel::SetCaption)},

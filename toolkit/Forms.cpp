@@ -31,6 +31,21 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetColor(clBtnFace);
 }
 
+void TForm::SetCaption(const AnsiString& caption) {
+  if (caption == FCaption) return;
+  FCaption = caption;
+  ShowCaption();
+}
+
+int TForm::ShowModal() {
+  FModalResult = mrNone;
+  FInModalLoop = true;
+  RunModalLoop();
+  FInModalLoop = false;
+  Hide();
+  return FModalResult;
+}
+
 const TPropertyTable<TForm>& TForm::PublishedProperties() {
   static const TPropertyTable<TForm> table{
       {{"Caption", Setter(&TForm::SetCaption)},

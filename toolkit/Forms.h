@@ -84,6 +84,11 @@ class TForm : public TWinControl {
  private:
   // The backend's window that shows the control, made by the constructor.
   void MakeWindow();
+  // The backend's side of SetCaption.
+  void ShowCaption();
+  // Shows the form as the one window the user can reach, and dispatches events until the
+  // modal result is set or the form hides.
+  void RunModalLoop();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TForm>& PublishedProperties();
 

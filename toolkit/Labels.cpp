@@ -13,6 +13,14 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
   AdjustBounds();
 }
 
+void TLabel::SetCaption(const AnsiString& caption) {
+  SetIfChanged(FCaption, caption, [this] {
+    ShowCaption();
+    AdjustBounds();
+    Invalidate();
+  });
+}
+
 TLabel::~TLabel() = default;
 
 const TPropertyTable<TLabel>& TLabel::PublishedProperties() {

@@ -62,6 +62,8 @@ class TLabel : public TControl {
  private:
   // The backend's window that shows the control, made by the constructor.
   void MakeWindow();
+  // The backend's side of SetCaption.
+  void ShowCaption();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TLabel>& PublishedProperties();
 

@@ -36,6 +36,12 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
   SetHeight(25);
 }
 
+void TButton::SetCaption(const AnsiString& caption) {
+  if (caption == FCaption) return;
+  FCaption = caption;
+  ShowCaption();
+}
+
 const TPropertyTable<TButton>& TButton::PublishedProperties() {
   static const TPropertyTable<TButton> table{{{"Caption", Setter(&TButton::SetCaption)},
                                               {"Default", Setter(&TButton::SetDefault)},

@@ -39,12 +39,7 @@ void TPanel::MakeWindow() {
   TControlPrivate::Of(*this).SetClickOnMouseRelease(true);
 }
 
-void TPanel::SetCaption(const AnsiString& caption) {
-  if (caption == FCaption) return;
-  FCaption = caption;
-  static_cast<QLabel*>(WidgetOf(this))->setText(ToQString(caption));
-  Invalidate();
-}
+void TPanel::ShowCaption() { static_cast<QLabel*>(WidgetOf(this))->setText(ToQString(FCaption)); }
 
 void TPanel::Paint(TCanvasPainter& canvasPainter) {
   QPainter& painter = canvasPainter.painter;

@@ -102,10 +102,7 @@ void TForm::ShowTabOrder(const std::vector<TWinControl*>& order) {
   }
 }
 
-void TForm::SetCaption(const AnsiString& caption) {
-  FCaption = caption;
-  WidgetOf(this)->setWindowTitle(ToQString(caption));
-}
+void TForm::ShowCaption() { WidgetOf(this)->setWindowTitle(ToQString(FCaption)); }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   FBorderStyle = style;
@@ -189,9 +186,7 @@ void TForm::Close() {
   if (QWidget* window = WidgetOf(this)) window->close();
 }
 
-int TForm::ShowModal() {
-  FModalResult = mrNone;
-  FInModalLoop = true;
+void TForm::RunModalLoop() {
   QWidget* window = WidgetOf(this);
   window->setWindowModality(Qt::ApplicationModal);
   Show();
@@ -199,9 +194,6 @@ int TForm::ShowModal() {
   while (FModalResult == mrNone && window->isVisible()) {
     loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
   }
-  FInModalLoop = false;
-  Hide();
-  return FModalResult;
 }
 
 // ---- TApplication ----

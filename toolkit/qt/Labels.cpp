@@ -24,13 +24,7 @@ void TLabel::MakeWindow() {
   TControlPrivate::Of(*this).SetClickOnMouseRelease(true);
 }
 
-void TLabel::SetCaption(const AnsiString& caption) {
-  SetIfChanged(FCaption, caption, [this] {
-    static_cast<QLabel*>(WidgetOf(this))->setText(ToQString(FCaption));
-    AdjustBounds();
-    Invalidate();
-  });
-}
+void TLabel::ShowCaption() { static_cast<QLabel*>(WidgetOf(this))->setText(ToQString(FCaption)); }
 
 void TLabel::SettleBounds() {
   if (!FAutoSize) return;

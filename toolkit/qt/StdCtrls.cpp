@@ -99,9 +99,8 @@ void TButton::MakeWindow() {
   SetWidgetOf(*this, button);
 }
 
-void TButton::SetCaption(const AnsiString& caption) {
-  FCaption = caption;
-  static_cast<QPushButton*>(WidgetOf(this))->setText(ToQString(caption));
+void TButton::ShowCaption() {
+  static_cast<QPushButton*>(WidgetOf(this))->setText(ToQString(FCaption));
 }
 
 void TButton::SetDefault(bool isDefault) {

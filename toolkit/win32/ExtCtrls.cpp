@@ -15,11 +15,7 @@ void TPanel::MakeWindow() {
                                 "STATIC", SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY);
 }
 
-void TPanel::SetCaption(const AnsiString& caption) {
-  if (caption == FCaption) return;
-  FCaption = caption;
-  TControlPrivate::SetText(*this, caption);
-}
+void TPanel::ShowCaption() { TControlPrivate::SetText(*this, FCaption); }
 
 void TImage::MakeWindow() { TPaintedWindow<TImage>::DefineWindowOf(*this); }
 

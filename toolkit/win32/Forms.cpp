@@ -192,10 +192,7 @@ void TForm::MakeWindow() {
 // Tab is the message loops' (TFormWindow::TakeKey), which read the order when it is pressed.
 void TForm::ShowTabOrder(const std::vector<TWinControl*>&) {}
 
-void TForm::SetCaption(const AnsiString& caption) {
-  FCaption = caption;
-  SetWindowTextA(Handle(), caption.c_str());
-}
+void TForm::ShowCaption() { SetWindowTextA(Handle(), FCaption.c_str()); }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   FBorderStyle = style;
@@ -271,9 +268,7 @@ void TForm::SetVisible(bool visible) {
 
 void TForm::Close() { SendMessageA(Handle(), WM_CLOSE, 0, 0); }
 
-int TForm::ShowModal() {
-  FModalResult = mrNone;
-  FInModalLoop = true;
+void TForm::RunModalLoop() {
   TForm* owner = dynamic_cast<TForm*>(Owner());
   if (owner == nullptr && Application->MainForm() != this) owner = Application->MainForm();
   HWND ownerWindow = owner != nullptr ? owner->Handle() : nullptr;
@@ -291,11 +286,8 @@ int TForm::ShowModal() {
     }
     Dispatch(message);
   }
-  FInModalLoop = false;
   // The owner is enabled before this window goes, so that it takes the activation back.
   if (ownerWindow != nullptr) EnableWindow(ownerWindow, TRUE);
-  Hide();
-  return FModalResult;
 }
 
 // ---- TApplication ----

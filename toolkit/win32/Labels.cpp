@@ -33,14 +33,8 @@ SIZE MeasuredCaption(TFont& font, const AnsiString& caption, bool wordWrap, int 
 
 void TLabel::MakeWindow() { TPaintedWindow<TLabel>::DefineWindowOf(*this); }
 
-void TLabel::SetCaption(const AnsiString& caption) {
-  SetIfChanged(FCaption, caption, [this] {
-    // The window's text is what assistive technologies read.
-    TControlPrivate::SetText(*this, FCaption);
-    AdjustBounds();
-    Invalidate();
-  });
-}
+// The window's text is what assistive technologies read.
+void TLabel::ShowCaption() { TControlPrivate::SetText(*this, FCaption); }
 
 void TLabel::SettleBounds() {
   if (!FAutoSize) return;

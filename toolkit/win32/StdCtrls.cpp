@@ -82,10 +82,7 @@ void TButton::MakeWindow() {
                                 "BUTTON", BS_PUSHBUTTON);
 }
 
-void TButton::SetCaption(const AnsiString& caption) {
-  FCaption = caption;
-  TControlPrivate::SetText(*this, caption);
-}
+void TButton::ShowCaption() { TControlPrivate::SetText(*this, FCaption); }
 
 // The default button is drawn with a heavier border.
 void TButton::SetDefault(bool isDefault) {
