@@ -57,6 +57,11 @@ struct TPoint {
   int Y = 0;
 };
 
+struct TSize {
+  int cx = 0;
+  int cy = 0;
+};
+
 struct TRect {
   int Left = 0;
   int Top = 0;

@@ -61,8 +61,6 @@ using TGetCellAccessibleNameEvent =
 using TGetCellHintEvent =
     std::function<void(TObject* Sender, int ACol, int ARow, AnsiString& Hint)>;
 
-class TGridWidget;
-
 class TStringGrid : public TWinControl {
  public:
   static const char* StaticClassName() { return "TStringGrid"; }

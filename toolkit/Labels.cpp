@@ -40,6 +40,16 @@ bool TLabel::SetPublished(const AnsiString& name, const TPropertyValue& value,
          TControl::SetPublished(name, value, reader);
 }
 
+void TLabel::SettleBounds() {
+  if (!FAutoSize) return;
+  const TSize needed = MeasureCaption();
+  const int width = FWordWrap ? Width() : needed.cx;
+  int left = Left();
+  // A right-justified label keeps its right edge.
+  if (FAlignment == taRightJustify && !FWordWrap) left += Width() - width;
+  SetBounds(left, Top(), width, needed.cy);
+}
+
 void TLabel::SetAutoSize(bool autoSize) {
   SetIfChanged(FAutoSize, autoSize, [this] { AdjustBounds(); });
 }

@@ -64,6 +64,9 @@ class TLabel : public TControl {
   void MakeWindow();
   // The backend's side of SetCaption.
   void ShowCaption();
+  // The caption's extent in the label's font as the label draws it, its lines broken at the
+  // label's width under WordWrap; an empty caption measures as one space.
+  TSize MeasureCaption();
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TLabel>& PublishedProperties();
 

@@ -26,18 +26,14 @@ void TLabel::MakeWindow() {
 
 void TLabel::ShowCaption() { static_cast<QLabel*>(WidgetOf(this))->setText(ToQString(FCaption)); }
 
-void TLabel::SettleBounds() {
-  if (!FAutoSize) return;
+TSize TLabel::MeasureCaption() {
   const QFontMetrics& metrics = DesktopFontOf(*Font()).canvasMetrics;
   const QString text = ToQString(FCaption.empty() ? AnsiString(" ") : FCaption);
   int flags = Qt::TextExpandTabs;
   if (FWordWrap) flags |= Qt::TextWordWrap;
   const QRect needed =
       metrics.boundingRect(QRect(0, 0, FWordWrap ? Width() : Unbounded, Unbounded), flags, text);
-  const int width = FWordWrap ? Width() : needed.width();
-  int left = Left();
-  if (FAlignment == taRightJustify && !FWordWrap) left += Width() - width;
-  SetBounds(left, Top(), width, needed.height());
+  return {needed.width(), needed.height()};
 }
 
 void TLabel::Paint(TCanvasPainter& canvasPainter) {

@@ -19,16 +19,6 @@ UINT TextFlags(TAlignment alignment, bool wordWrap) {
   return flags;
 }
 
-// The caption's size in the font; a line's height for an empty caption.
-SIZE MeasuredCaption(TFont& font, const AnsiString& caption, bool wordWrap, int width) {
-  const TMeasuringContext context(font, nullptr);
-  const AnsiString text = caption.empty() ? AnsiString(" ") : caption;
-  RECT area{0, 0, wordWrap ? std::max(1, width) : 0, 0};
-  DrawTextA(context.Dc(), text.data(), static_cast<int>(text.size()), &area,
-            TextFlags(taLeftJustify, wordWrap) | DT_CALCRECT);
-  return SIZE{area.right - area.left, area.bottom - area.top};
-}
-
 }  // namespace
 
 void TLabel::MakeWindow() { TPaintedWindow<TLabel>::DefineWindowOf(*this); }
@@ -36,13 +26,13 @@ void TLabel::MakeWindow() { TPaintedWindow<TLabel>::DefineWindowOf(*this); }
 // The window's text is what assistive technologies read.
 void TLabel::ShowCaption() { TControlPrivate::SetText(*this, FCaption); }
 
-void TLabel::SettleBounds() {
-  if (!FAutoSize) return;
-  const SIZE needed = MeasuredCaption(*Font(), FCaption, FWordWrap, Width());
-  const int width = FWordWrap ? Width() : static_cast<int>(needed.cx);
-  int left = Left();
-  if (FAlignment == taRightJustify && !FWordWrap) left += Width() - width;
-  SetBounds(left, Top(), width, needed.cy);
+TSize TLabel::MeasureCaption() {
+  const TMeasuringContext context(*Font(), nullptr);
+  const AnsiString text = FCaption.empty() ? AnsiString(" ") : FCaption;
+  RECT area{0, 0, FWordWrap ? std::max(1, Width()) : 0, 0};
+  DrawTextA(context.Dc(), text.data(), static_cast<int>(text.size()), &area,
+            TextFlags(taLeftJustify, FWordWrap) | DT_CALCRECT);
+  return {area.right - area.left, area.bottom - area.top};
 }
 
 void TLabel::Paint(TCanvasPainter& painter) {
