@@ -9,10 +9,14 @@
 #include "toolkit/System.h"
 
 class TControl;
+class TControlPrivate;
 class TRichEdit;
 class TStringGrid;
 class TToolBar;
 struct TRichCharFormat;
+
+// A control's backend part, before its constructor gives it a window (TControl::d).
+TControlPrivate* NewControlPrivate(TControl& control);
 
 // The bytes of a file compiled into the program, named by its path in the source tree
 // ("main/Unit1.dfm"); nothing when the program has none of that name.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "toolkit/Backend.h"
 #include "toolkit/PropertyTable.h"
 
 const TPropertyTable<TControl>& TControl::PublishedProperties() {
@@ -183,6 +184,18 @@ void TControl::SetShowHint(bool showHint) {
 }
 
 void TControl::ColorChanged() { Invalidate(); }
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), d(NewControlPrivate(*this)) {
+  FFont.SetOnChange([this] {
+    FParentFont = false;
+    ApplyFont();
+  });
+}
+
+TControl::~TControl() {
+  if (FParent != nullptr) std::erase(FParent->FControls, this);
+  FreeWindow();
+}
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent) return;

@@ -151,9 +151,15 @@ class TControl : public TComponent {
   void ApplyEnabled();
   void ApplyHint(const AnsiString& previous);
   void ApplyCursor();
+  // Frees the control's window while the control is still whole.
+  void FreeWindow();
 
-  // The implementation: the widget that shows the control, and what routes its events.
-  std::unique_ptr<TControlPrivate> d;
+  // The backend's part, which each backend makes and frees: the window that shows the
+  // control, and what routes its events.
+  struct TPrivateDeleter {
+    void operator()(TControlPrivate* part) const;
+  };
+  std::unique_ptr<TControlPrivate, TPrivateDeleter> d;
   TWinControl* FParent = nullptr;
   int FLeft = 0;
   int FTop = 0;

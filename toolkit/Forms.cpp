@@ -105,6 +105,23 @@ void TForm::SetModalResult(int result) {
   if (FInModalLoop && result != mrNone) Close();
 }
 
+namespace {
+
+TApplication TheApplication;
+
+}  // namespace
+
+TApplication* Application = &TheApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+  // Run frees the forms while the desktop still runs; a form still here now is met at the
+  // process's end, after the toolkit's own statics may have gone (Qt's), where freeing
+  // windows is unsafe. The system takes them and the memory back.
+  AbandonComponents();
+}
+
 AnsiString TApplication::ExeName() const { return ExecutableFileName(); }
 
 AnsiString TApplication::ExceptionText(const AnsiString& message) {

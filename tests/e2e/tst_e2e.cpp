@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMimeData>
@@ -18,12 +19,15 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "tests/e2e/GridOnScreen.h"
 #include "tests/e2e/ProgramWindow.h"
 #include "tests/e2e/XvfbServer.h"
 #include "tests/support/RtfReading.h"
+#include "tests/support/ToolBarDescription.h"
 
 namespace {
 
@@ -31,10 +35,18 @@ constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
 const QString Title = QStringLiteral("Glyphane");
 
-// Tool bar items, by their left edge in the one-row bar; buttons are 23 × 22.
-constexpr int BoldButtonLeft = 233;
-constexpr int CopyCharButtonLeft = 421;
-constexpr int CopyFontButtonLeft = 452;
+// A tool button's left edge in the one-row bar, as the main form's description places it;
+// buttons are 23 × 22.
+int ToolButtonLeft(const std::string& name) {
+  QFile file(QString::fromUtf8(GLYPHANE_MAIN_FORM));
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray text = file.readAll();
+  for (const TDescribedToolButton& button :
+       DescribedToolButtons(std::string_view(text.constData(), static_cast<size_t>(text.size())))) {
+    if (button.name == name) return button.left;
+  }
+  return -1;
+}
 // The code display's inside, within its border, in client coordinates.
 const QRect CodeDisplayInside(370, 1, 45, 20);
 
@@ -73,8 +85,9 @@ class TEndToEndTest : public QObject {
     return GrabScreen().copy(CodeDisplayInside.translated(FClient.topLeft()));
   }
   bool ClickCell(int col, int row) const { return FProgram->Click(Grid().CellCentre(col, row)); }
-  bool ClickToolButton(int left) const {
-    return FProgram->Click(FClient.topLeft() + QPoint(left + 11, 11));
+  bool ClickToolButton(const std::string& name) const {
+    const int left = ToolButtonLeft(name);
+    return left >= 0 && FProgram->Click(FClient.topLeft() + QPoint(left + 11, 11));
   }
 
   // What the program puts on the clipboard in answer to an action, or nothing when it takes
@@ -253,7 +266,7 @@ class TEndToEndTest : public QObject {
     QFETCH(QStringList, keys);
     QFETCH(QString, text);
     QVERIFY(FProgram->Keys(keys));
-    QCOMPARE(TextCopiedBy([this] { return ClickToolButton(CopyCharButtonLeft); }), text);
+    QCOMPARE(TextCopiedBy([this] { return ClickToolButton("CopyCharButton"); }), text);
   }
 
   // Ctrl+C in the grid copies the current cell as "Copy Char" does; Ctrl+Shift+C copies it
@@ -298,7 +311,7 @@ class TEndToEndTest : public QObject {
     QVERIFY(FProgram->Keys(QStringList{"Tab", "Tab", "ctrl+a"} + keys));
     QCOMPARE(TextCopiedByKeys(backToTheSizeBox + CopyTheBox), text);
     QVERIFY(FProgram->Keys({"Tab", "A"}));
-    const QMimeData* copied = CopiedBy([this] { return ClickToolButton(CopyFontButtonLeft); });
+    const QMimeData* copied = CopiedBy([this] { return ClickToolButton("CopyFontButton"); });
     QVERIFY2(copied != nullptr, "Copy Font put nothing on the clipboard");
     const RtfReading rtf = ReadRtf(copied->data(QStringLiteral("text/rtf")).toStdString());
     QVERIFY2(rtf.Error.isEmpty(), qPrintable(rtf.Error));
@@ -311,8 +324,8 @@ class TEndToEndTest : public QObject {
     // where 36 replaces the size; the box, "A". Then Bold. "Default" is drawn in the
     // desktop's general font, and the copy names that face.
     QVERIFY(FProgram->Keys({"Tab", "D", "Tab", "ctrl+a", "3", "6", "Tab", "A"}));
-    QVERIFY(ClickToolButton(BoldButtonLeft));
-    const QMimeData* copied = CopiedBy([this] { return ClickToolButton(CopyFontButtonLeft); });
+    QVERIFY(ClickToolButton("BoldButton"));
+    const QMimeData* copied = CopiedBy([this] { return ClickToolButton("CopyFontButton"); });
     QVERIFY2(copied != nullptr, "Copy Font put nothing on the clipboard");
 
     const QStringList formats = copied->formats();

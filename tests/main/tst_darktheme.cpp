@@ -13,7 +13,9 @@
 #include "main/Unit1.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/ThemeContrast.h"
+#include "tests/support/ToolBarDescription.h"
 #include "tests/support/WidgetNamed.h"
+#include "toolkit/Backend.h"
 
 namespace {
 
@@ -93,9 +95,16 @@ class TDarkThemeTest : public QObject {
     QTest::addColumn<bool>("monochrome");  // drawn in black alone
     QTest::addColumn<bool>("down");
     QTest::addColumn<QStringList>("themes");
-    const std::vector<std::pair<QString, bool>> buttons{
-        {"BoldButton", true},      {"ItalicButton", true},    {"UnderlineButton", true},
-        {"CopyCharButton", false}, {"CopyFontButton", false}, {"ToolButton4", false}};
+    // Every button of the bar that has a picture; the style buttons' pictures are letters in
+    // a single ink.
+    std::vector<std::pair<QString, bool>> buttons;
+    for (const TDescribedToolButton& described :
+         DescribedToolButtons(ProgramResource("main/Unit1.dfm").value_or(""))) {
+      if (described.imageIndex >= 0) {
+        buttons.emplace_back(QString::fromStdString(described.name), described.check);
+      }
+    }
+    QVERIFY(buttons.size() >= 6);
     for (const auto& [button, monochrome] : buttons) {
       for (const QStringList& themes :
            {QStringList{"light"}, QStringList{"dark"}, QStringList{"dark", "light"}}) {

@@ -6,7 +6,9 @@
 
 #include "about/APropos.h"
 #include "about/AboutDlg.h"
+#include "tests/support/ToolBarDescription.h"
 #include "tests/win32/MainFormFixture.h"
+#include "toolkit/Backend.h"
 
 TEST_CASE_FIXTURE(TMainFormFixture,
                   "the main form is a window titled and sized by its description") {
@@ -49,9 +51,15 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the tool bar is the common controls' own, w
   ImageList_GetIconSize(images, &width, &height);
   CHECK(width == 16);
   CHECK(height == 16);
-  for (TToolButton* button : {Form1->BoldButton, Form1->ItalicButton, Form1->UnderlineButton,
-                              Form1->CopyCharButton, Form1->CopyFontButton, Form1->ToolButton4}) {
-    CAPTURE(button->Name());
+  // Every button the form's description gives the bar, at its design position.
+  int described = 0;
+  for (const TDescribedToolButton& entry :
+       DescribedToolButtons(ProgramResource("main/Unit1.dfm").value_or(""))) {
+    if (entry.separator) continue;
+    ++described;
+    CAPTURE(entry.name);
+    auto* button = dynamic_cast<TToolButton*>(Form1->FindComponent(entry.name));
+    REQUIRE(button != nullptr);
     TBBUTTONINFOA info{};
     info.cbSize = sizeof info;
     info.dwMask = TBIF_IMAGE | TBIF_STYLE;
@@ -63,7 +71,9 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the tool bar is the common controls' own, w
     RECT place{};
     REQUIRE(SendMessageA(bar, TB_GETRECT, CommandOf(button), reinterpret_cast<LPARAM>(&place)));
     CHECK(place.left == button->Left());
+    CHECK(place.left == entry.left);
   }
+  CHECK(described == ImageList_GetImageCount(images));  // a picture of its own each
   // Bold, italic and underline stay down once pressed, as check buttons.
   ClickToolButton(Form1->BoldButton);
   CHECK(Form1->BoldButton->Down());

@@ -66,18 +66,11 @@ class TControlEvents : public QObject {
   bool FPressed = false;
 };
 
-TControl::TControl(TComponent* AOwner)
-    : TComponent(AOwner), d(std::make_unique<TControlPrivate>(*this)) {
-  FFont.SetOnChange([this] {
-    FParentFont = false;
-    ApplyFont();
-  });
-}
+TControlPrivate* NewControlPrivate(TControl& control) { return new TControlPrivate(control); }
 
-TControl::~TControl() {
-  if (FParent != nullptr) std::erase(FParent->FControls, this);
-  delete d->FWidget;
-}
+void TControl::TPrivateDeleter::operator()(TControlPrivate* part) const { delete part; }
+
+void TControl::FreeWindow() { delete d->FWidget; }
 
 void TControlPrivate::SetWidget(QWidget* widget) {
   FWidget = widget;

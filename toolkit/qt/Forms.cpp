@@ -32,14 +32,6 @@
 #include "toolkit/qt/ControlPrivate.h"
 #include "toolkit/qt/QtBridge.h"
 
-namespace {
-
-TApplication TheApplication;
-
-}  // namespace
-
-TApplication* Application = &TheApplication;
-
 // The top-level window of a form.
 class TFormWindow : public QWidget {
  public:
@@ -273,15 +265,6 @@ class TStartupMessages {
 };
 
 }  // namespace
-
-TApplication::TApplication() : TComponent(nullptr) {}
-
-TApplication::~TApplication() {
-  // Run frees the forms while Qt still runs; a form still here now is met at the process's
-  // end, after Qt's own statics may have gone, where freeing widgets is unsafe. The system
-  // takes the memory back.
-  AbandonComponents();
-}
 
 namespace {
 

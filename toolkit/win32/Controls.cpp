@@ -149,7 +149,7 @@ bool TControlPrivate::AnswerChild(UINT message, WPARAM wParam, LPARAM lParam, LR
 }
 
 void TControlPrivate::Install(TControl& control, std::unique_ptr<TControlPrivate> part) {
-  control.d = std::move(part);
+  control.d.reset(part.release());
 }
 
 void TControlPrivate::DefineWindow(TControl& control, std::unique_ptr<TControlPrivate> part,
@@ -312,17 +312,12 @@ bool RegisterOwnWindowClass(const char* className, WNDPROC proc, UINT style, int
 
 // ---- TControl ----
 
-TControl::TControl(TComponent* AOwner)
-    : TComponent(AOwner), d(std::make_unique<TControlPrivate>(*this)) {
-  FFont.SetOnChange([this] {
-    FParentFont = false;
-    ApplyFont();
-  });
-}
+TControlPrivate* NewControlPrivate(TControl& control) { return new TControlPrivate(control); }
 
-TControl::~TControl() {
-  if (FParent != nullptr) std::erase(FParent->FControls, this);
-}
+void TControl::TPrivateDeleter::operator()(TControlPrivate* part) const { delete part; }
+
+// The window goes with the control's private part.
+void TControl::FreeWindow() {}
 
 void TControl::NameChanged() {}
 

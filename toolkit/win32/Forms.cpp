@@ -23,14 +23,6 @@
 #include "toolkit/win32/ControlPrivate.h"
 #include "toolkit/win32/Painting.h"
 
-namespace {
-
-TApplication TheApplication;
-
-}  // namespace
-
-TApplication* Application = &TheApplication;
-
 class TFormWindow {
  public:
   static constexpr char ClassName[] = "TGlyphaneForm";
@@ -291,13 +283,6 @@ void TForm::RunModalLoop() {
 }
 
 // ---- TApplication ----
-
-TApplication::TApplication() : TComponent(nullptr) {}
-
-TApplication::~TApplication() {
-  // A form still here is met at the process's end; the system takes its windows back.
-  AbandonComponents();
-}
 
 void TApplication::Initialize() {
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
