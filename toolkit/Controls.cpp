@@ -239,6 +239,15 @@ void TControl::SetCursor(TCursor cursor) {
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
+TWinControl::~TWinControl() {
+  // The children outlive this control's window only if they are detached from it first.
+  for (TControl* child : FControls) {
+    child->FParent = nullptr;
+    child->ApplyParent();
+  }
+  FControls.clear();
+}
+
 void TWinControl::SetTabStop(bool tabStop) {
   FTabStop = tabStop;
   ApplyTabStop();

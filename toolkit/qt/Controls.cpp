@@ -197,18 +197,6 @@ void TControl::SetAccessibleName(const AnsiString& name) {
 
 // ---- TWinControl ----
 
-TWinControl::~TWinControl() {
-  // The children outlive this widget only if they are detached from it first.
-  for (TControl* child : FControls) {
-    child->FParent = nullptr;
-    if (child->d->FWidget != nullptr) {
-      child->d->FWidget->hide();
-      child->d->FWidget->setParent(nullptr);
-    }
-  }
-  FControls.clear();
-}
-
 void TWinControl::ApplyTabStop() {
   if (QWidget* widget = WidgetOf(this)) {
     widget->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::NoFocus);

@@ -379,10 +379,6 @@ void TControl::FontChanged() {
 
 // ---- TWinControl ----
 
-TWinControl::~TWinControl() {
-  for (TControl* child : FControls) child->FParent = nullptr;
-}
-
 HWND TWinControl::Handle() const { return d->FWindow; }
 
 bool TWinControl::Focused() const { return d->FWindow != nullptr && GetFocus() == d->FWindow; }
