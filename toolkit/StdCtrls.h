@@ -117,15 +117,14 @@ class TComboBox : public TWinControl {
                     TFormReader& reader) override;
   TPersistent* PublishedObject(const AnsiString& name) override;
 
+  // The user typed in the box or chose an entry (reported by the backend): raises OnChange.
+  void UserChanged();
+
  private:
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TComboBox>& PublishedProperties();
 
   class TComboItems;
-  class TComboWidget;
-  // The box's widget.
-  TComboWidget* Combo() const;
-  void UserChanged();
 
   TComboBoxStyle FStyle = csDropDown;
   std::unique_ptr<TComboItems> FItems;

@@ -112,11 +112,13 @@ void TButton::SetDefault(bool isDefault) {
 
 // ---- TComboBox ----
 
+namespace {
+
 // The Qt box under TComboBox. Qt's own editable box completes the text while it is typed,
 // puts the entry that matches it in its place when the focus leaves or Enter is pressed, and
 // steps and opens its list from the entry it last selected. This one leaves the text as the
 // user typed it, and steps and opens from the entry that matches the text.
-class TComboBox::TComboWidget : public QComboBox {
+class TComboWidget : public QComboBox {
  public:
   explicit TComboWidget(TComboBox& box) : FBox(box) {
     setInsertPolicy(QComboBox::NoInsert);  // Enter neither adds the text nor picks an entry
@@ -228,9 +230,11 @@ class TComboBox::TComboWidget : public QComboBox {
   std::optional<Selection> FOpenedAt;
 };
 
-TComboBox::TComboWidget* TComboBox::Combo() const {
-  return static_cast<TComboWidget*>(WidgetOf(this));
+TComboWidget* ComboWidgetOf(const TComboBox& box) {
+  return static_cast<TComboWidget*>(WidgetOf(box));
 }
+
+}  // namespace
 
 // The entries, kept in step with the widget's list without raising the box's OnChange.
 class TComboBox::TComboItems : public TStrings {
@@ -241,7 +245,7 @@ class TComboBox::TComboItems : public TStrings {
 
   void Insert(int index, const AnsiString& text) override {
     TStrings::Insert(index, text);
-    TComboWidget* combo = FBox.Combo();
+    TComboWidget* combo = ComboWidgetOf(FBox);
     const QSignalBlocker block(combo);
     const QString edit = combo->currentText();
     const int selected = combo->currentIndex();
@@ -253,13 +257,13 @@ class TComboBox::TComboItems : public TStrings {
 
   void Delete(int index) override {
     TStrings::Delete(index);
-    const QSignalBlocker block(FBox.Combo());
-    FBox.Combo()->removeItem(index);
+    const QSignalBlocker block(ComboWidgetOf(FBox));
+    ComboWidgetOf(FBox)->removeItem(index);
   }
 
   void Clear() override {
     TStrings::Clear();
-    TComboWidget* combo = FBox.Combo();
+    TComboWidget* combo = ComboWidgetOf(FBox);
     const QSignalBlocker block(combo);
     const QString edit = combo->currentText();
     combo->clear();
@@ -288,22 +292,22 @@ TComboBox::~TComboBox() = default;
 void TComboBox::SetStyle(TComboBoxStyle style) {
   if (style == FStyle) return;
   FStyle = style;
-  TComboWidget* combo = Combo();
+  TComboWidget* combo = ComboWidgetOf(*this);
   const QSignalBlocker block(combo);
   combo->setEditable(style == csDropDown);
   combo->TakeLineEdit();
 }
 
-int TComboBox::ItemIndex() const { return Combo()->currentIndex(); }
+int TComboBox::ItemIndex() const { return ComboWidgetOf(*this)->currentIndex(); }
 
 void TComboBox::SetItemIndex(int index) {
-  Combo()->Select(index >= 0 && index < FItems->Count() ? index : -1, false);
+  ComboWidgetOf(*this)->Select(index >= 0 && index < FItems->Count() ? index : -1, false);
 }
 
-AnsiString TComboBox::Text() const { return FromQString(Combo()->currentText()); }
+AnsiString TComboBox::Text() const { return FromQString(ComboWidgetOf(*this)->currentText()); }
 
 void TComboBox::SetText(const AnsiString& text) {
-  TComboWidget* combo = Combo();
+  TComboWidget* combo = ComboWidgetOf(*this);
   const QSignalBlocker block(combo);
   if (combo->isEditable()) {
     combo->setEditText(ToQString(UpToFirstNul(text)));
