@@ -40,6 +40,7 @@ class TShiftState {
     return *this;
   }
   bool operator==(const TShiftState&) const = default;
+  bool Contains(TShiftStateFlag flag) const { return (FBits & Bit(flag)) != 0; }
 
  private:
   static unsigned Bit(TShiftStateFlag flag) { return 1u << static_cast<unsigned>(flag); }
@@ -47,10 +48,18 @@ class TShiftState {
 };
 
 // A key pressed in a control. Key is the key's code, as the keyboard's layout names it: for
-// a letter its capital's character code ('C'), for a digit the digit's; the control reports
-// only those keys. A handler that takes the key sets Key to 0, and the control then does
-// nothing more with it.
+// a letter its capital's character code ('C'), for a digit the digit's, for a function key
+// FunctionKey(n); the control reports only those keys. A handler that takes the key sets Key
+// to 0, and the control then does nothing more with it.
 using TKeyEvent = std::function<void(TObject* Sender, unsigned short& Key, TShiftState Shift)>;
+
+// The code of the function key Fn, for n from 1 to 12.
+constexpr unsigned short FunctionKey(int n) { return static_cast<unsigned short>(0x6F + n); }
+// Whether key events report `key`: a letter's capital, a digit, or a function key.
+constexpr bool IsReportedKey(unsigned key) {
+  return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') ||
+         (key >= FunctionKey(1) && key <= FunctionKey(12));
+}
 
 class TControl : public TComponent {
  public:
@@ -197,6 +206,10 @@ class TWinControl : public TControl {
   // The control's window, for the platform's window functions.
   HWND Handle() const;
   virtual void SetFocus();
+
+  // Whether the control does something of its own with a key pressed in it (a text box
+  // types a letter, and copies with Ctrl+C): its form's key preview then leaves it alone.
+  virtual bool UsesKeyItself(unsigned short /*key*/, TShiftState /*shift*/) const { return false; }
 
   // Places the aligned children: top ones stacked from the top, the client one in the rest.
   virtual void AlignControls();

@@ -55,7 +55,9 @@ const TPropertyTable<TForm>& TForm::PublishedProperties() {
        {"BorderStyle", Setter(&TForm::SetBorderStyle, FormBorderStyleNames)},
        {"Icon", Setter(&TForm::SetIconResource)},
        {"OnCreate", Event(&TForm::SetOnCreate)},
-       {"OnResize", Event(&TForm::SetOnResize)}},
+       {"OnResize", Event(&TForm::SetOnResize)},
+       {"KeyPreview", Setter(&TForm::SetKeyPreview)},
+       {"OnKeyDown", Event(&TForm::SetOnKeyDown)}},
       {// The design resolution; the form is laid out in the desktop's own.
        {"PixelsPerInch", TIgnoredKind::Integer},
        // The design font's text height, which belongs to the design resolution.
@@ -98,6 +100,17 @@ void TForm::AfterConstruction() {
   ShowTabOrder(order);
   if (FActiveControl == nullptr && !order.empty()) FActiveControl = order.front();
   if (FOnCreate) FOnCreate(this);
+}
+
+bool TForm::PreviewKey(unsigned short key, TShiftState shift) {
+  if (!FKeyPreview || !FOnKeyDown || !IsReportedKey(key)) return false;
+  if (const TWinControl* focused = ActiveControl();
+      focused != nullptr && focused->UsesKeyItself(key, shift)) {
+    return false;
+  }
+  unsigned short left = key;
+  Application->HandleErrors([&] { FOnKeyDown(this, left, shift); });
+  return left == 0;
 }
 
 void TForm::SetModalResult(int result) {

@@ -56,6 +56,13 @@ class TForm : public TWinControl {
   void SetOnCreate(TNotifyEvent handler) { FOnCreate = std::move(handler); }
   void SetOnResize(TNotifyEvent handler) { FOnResize = std::move(handler); }
 
+  // With KeyPreview, a key pressed anywhere in the form (see TKeyEvent) reaches OnKeyDown
+  // before the control that has the focus, unless that control uses the key itself (see
+  // TWinControl::UsesKeyItself); a key the handler takes goes no further.
+  bool KeyPreview() const { return FKeyPreview; }
+  void SetKeyPreview(bool keyPreview) { FKeyPreview = keyPreview; }
+  void SetOnKeyDown(TKeyEvent handler) { FOnKeyDown = std::move(handler); }
+
   // Raises OnCreate once the form and its description are complete.
   virtual void AfterConstruction();
 
@@ -73,6 +80,9 @@ class TForm : public TWinControl {
   void WindowResized(int width, int height);
   void WindowClosed();
   void WindowDeactivated() { FActiveControl = ActiveControl(); }
+  // A key pressed in the form, before the focused control has it: true when the form's key
+  // preview took it.
+  bool PreviewKey(unsigned short key, TShiftState shift);
   // Whether ShowModal is running the form's loop.
   bool InModalLoop() const { return FInModalLoop; }
 
@@ -101,6 +111,8 @@ class TForm : public TWinControl {
   TFormBorderStyle FBorderStyle = bsSizeable;
   TNotifyEvent FOnCreate;
   TNotifyEvent FOnResize;
+  bool FKeyPreview = false;
+  TKeyEvent FOnKeyDown;
   TPublishedNames FPublished;
   TWinControl* FActiveControl = nullptr;
   int FModalResult = mrNone;

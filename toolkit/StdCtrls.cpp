@@ -9,6 +9,24 @@
 
 #include "toolkit/PropertyTable.h"
 
+namespace {
+
+// A key that types in a text box: one without Ctrl or Alt, but for the function keys.
+bool TypesText(unsigned short key, TShiftState shift) {
+  return !shift.Contains(ssCtrl) && !shift.Contains(ssAlt) &&
+         !(key >= FunctionKey(1) && key <= FunctionKey(12));
+}
+
+// What a text box takes for itself: typing, and its editing commands.
+bool IsTextBoxKey(unsigned short key, TShiftState shift) {
+  if (TypesText(key, shift)) return true;
+  if (shift == TShiftState{ssCtrl})
+    return AnsiString("ACVXYZ").find(static_cast<char>(key)) != AnsiString::npos;
+  return shift == TShiftState{ssCtrl, ssShift} && key == 'Z';  // redo
+}
+
+}  // namespace
+
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
   MakeWindow();
   SetTabStop(true);
@@ -22,6 +40,10 @@ const TPropertyTable<TEdit>& TEdit::PublishedProperties() {
                                             {"MaxLength", Setter(&TEdit::SetMaxLength)},
                                             {"OnChange", Event(&TEdit::SetOnChange)}}};
   return table;
+}
+
+bool TEdit::UsesKeyItself(unsigned short key, TShiftState shift) const {
+  return IsTextBoxKey(key, shift);
 }
 
 bool TEdit::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
@@ -71,6 +93,10 @@ bool TComboBox::SetPublished(const AnsiString& name, const TPropertyValue& value
                              TFormReader& reader) {
   return PublishedProperties().Set(*this, name, value, reader) ||
          TWinControl::SetPublished(name, value, reader);
+}
+
+bool TComboBox::UsesKeyItself(unsigned short key, TShiftState shift) const {
+  return FStyle == csDropDown ? IsTextBoxKey(key, shift) : TypesText(key, shift);
 }
 
 TPersistent* TComboBox::PublishedObject(const AnsiString& name) {

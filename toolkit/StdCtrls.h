@@ -20,6 +20,9 @@ class TEdit : public TWinControl {
 
   void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
 
+  // Typing, and the editing commands Ctrl+A, C, V, X, Y and Z (a drop-down list: typing,
+  // which picks an entry).
+  bool UsesKeyItself(unsigned short key, TShiftState shift) const override;
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
@@ -113,6 +116,9 @@ class TComboBox : public TWinControl {
 
   void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
 
+  // Typing, and the editing commands Ctrl+A, C, V, X, Y and Z (a drop-down list: typing,
+  // which picks an entry).
+  bool UsesKeyItself(unsigned short key, TShiftState shift) const override;
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
   TPersistent* PublishedObject(const AnsiString& name) override;

@@ -36,6 +36,7 @@
 class TFormWindow : public QWidget {
  public:
   explicit TFormWindow(TForm* form) : FForm(form) {}
+  TForm* Form() const { return FForm; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -78,6 +79,31 @@ class TFormWindow : public QWidget {
 
  private:
   TForm* FForm;
+};
+
+// Hands each key pressed in a form's window to the form's key preview before the widget that
+// has the focus: Qt sends a key to that widget first (to the window when nothing has the
+// focus), and then up through its parents, each time through the application's filters.
+class TFormKeyPreview : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* focus = QApplication::focusWidget();
+    if (widget == nullptr || (widget != focus && (focus != nullptr || !widget->isWindow()))) {
+      return false;
+    }
+    auto* window = dynamic_cast<TFormWindow*>(widget->window());
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const unsigned short code = KeyCodeOf(key->key());
+    if (window == nullptr || code == 0) return false;
+    bool taken = false;
+    Application->HandleErrors(
+        [&] { taken = window->Form()->PreviewKey(code, ShiftOf(key->modifiers())); });
+    return taken;
+  }
 };
 
 // ---- TForm ----
@@ -293,6 +319,12 @@ void TApplication::Initialize() {
     new QApplication(QtArgumentCount, QtArguments.data());
   }
   QApplication::setQuitOnLastWindowClosed(false);
+  static TFormKeyPreview* const keyPreview = [] {
+    auto* filter = new TFormKeyPreview(qApp);
+    qApp->installEventFilter(filter);
+    return filter;
+  }();
+  (void)keyPreview;
   // The desktop names its general font by a generic family ("Sans Serif") that Qt resolves
   // only after searching all its families and their fallbacks, for every widget's first
   // text; named by the family it stands for, the same font is found at once.

@@ -29,15 +29,6 @@ namespace {
 
 constexpr int BorderWidth = 2;  // a single sunken border, as the desktop draws a client edge
 
-// The code that OnKeyDown reports for a key, or 0 for a key it does not report. Qt names a
-// letter typed with Ctrl by its Latin letter on any layout, so Ctrl+C is 'C' on a Cyrillic
-// keyboard as well; keypad digits are the digits.
-unsigned short KeyCode(int key) {
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-    return static_cast<unsigned short>(key);
-  return 0;
-}
-
 // The key that moves the current cell, if `key` is one.
 std::optional<TStringGrid::TMoveKey> MoveKeyOf(int key) {
   using enum TStringGrid::TMoveKey;
@@ -61,14 +52,6 @@ std::optional<TStringGrid::TMoveKey> MoveKeyOf(int key) {
     default:
       return std::nullopt;
   }
-}
-
-TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
-  TShiftState shift;
-  if (modifiers & Qt::ShiftModifier) shift << ssShift;
-  if (modifiers & Qt::AltModifier) shift << ssAlt;
-  if (modifiers & Qt::ControlModifier) shift << ssCtrl;
-  return shift;
 }
 
 // The cell's text drawn large in the grid's font, in the tooltip's text colour, as a picture
@@ -168,7 +151,7 @@ class TGridWidget : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent* event) override {
     bool handled = false;
     Application->HandleErrors([&] {
-      if (const unsigned short key = KeyCode(event->key()); key != 0)
+      if (const unsigned short key = KeyCodeOf(event->key()); key != 0)
         handled = FGrid->RaiseKeyDown(key, ShiftOf(event->modifiers())) == 0;
       if (const std::optional<TStringGrid::TMoveKey> move = MoveKeyOf(event->key());
           !handled && move) {

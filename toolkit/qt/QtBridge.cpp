@@ -119,6 +119,23 @@ QPixmap ResourcePixmap(const std::string& resourcePath, int iconSize) {
   return QPixmap::fromImage(image);
 }
 
+unsigned short KeyCodeOf(int key) {
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return FunctionKey(key - Qt::Key_F1 + 1);
+  // Qt names the other keys it shares with text by their Latin-1 codes ('{' among them).
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+    return static_cast<unsigned short>(key);
+  }
+  return 0;
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
+  TShiftState shift;
+  if (modifiers & Qt::ShiftModifier) shift << ssShift;
+  if (modifiers & Qt::AltModifier) shift << ssAlt;
+  if (modifiers & Qt::ControlModifier) shift << ssCtrl;
+  return shift;
+}
+
 QColor ToQColor(TColor color) {
   if (IsSystemColor(color)) return QApplication::palette().color(QPalette::Active, RoleOf(color));
   const auto rgb = static_cast<std::uint32_t>(color);

@@ -52,6 +52,12 @@ struct TPictureData {
   QPixmap pixmap;
 };
 
+// The code that key events report for a Qt key (see TKeyEvent), or 0 for a key they do not
+// report. Qt names a letter typed with Ctrl by its Latin letter on any layout, so Ctrl+C is
+// 'C' on a Cyrillic keyboard as well; keypad digits are the digits.
+unsigned short KeyCodeOf(int key);
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
+
 // The picture of a compiled-in resource file (.bmp, .ico, .png), or a null pixmap. An icon
 // gives its image closest to `iconSize` pixels. Bitmaps and icons are decoded by the
 // toolkit itself, without Qt's image plugins, which would cost the start-up their search.

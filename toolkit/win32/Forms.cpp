@@ -51,6 +51,26 @@ class TFormWindow {
   }
 
   // Handles `message` when it is a key that the form takes before its controls: true then.
+  // A key pressed in a form's window, which the form's key preview sees before the window
+  // that has the focus; true when it took the key.
+  static bool PreviewKey(const MSG& message) {
+    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) ||
+        !IsReportedKey(static_cast<unsigned>(message.wParam))) {
+      return false;
+    }
+    auto* form =
+        dynamic_cast<TForm*>(TControlPrivate::ControlOf(GetAncestor(message.hwnd, GA_ROOT)));
+    if (form == nullptr) return false;
+    TShiftState shift;
+    if (GetKeyState(VK_SHIFT) < 0) shift << ssShift;
+    if (GetKeyState(VK_MENU) < 0) shift << ssAlt;
+    if (GetKeyState(VK_CONTROL) < 0) shift << ssCtrl;
+    bool taken = false;
+    Application->HandleErrors(
+        [&] { taken = form->PreviewKey(static_cast<unsigned short>(message.wParam), shift); });
+    return taken;
+  }
+
   static bool TakeKey(const MSG& message) {
     if (message.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
       return false;
@@ -166,7 +186,7 @@ class TFormWindow {
 };
 
 void Dispatch(const MSG& message) {
-  if (TFormWindow::TakeKey(message)) return;
+  if (TFormWindow::PreviewKey(message) || TFormWindow::TakeKey(message)) return;
   TranslateMessage(&message);
   DispatchMessageA(&message);
 }
