@@ -93,7 +93,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   names.Method("StringGrid1SelectCell", this, &TForm1::StringGrid1SelectCell);
   names.Method("StringGrid1GetCellAccessibleName", this, &TForm1::StringGrid1GetCellAccessibleName);
   names.Method("StringGrid1GetCellHint", this, &TForm1::StringGrid1GetCellHint);
-  names.Method("StringGrid1KeyDown", this, &TForm1::StringGrid1KeyDown);
+  names.Method("FormKeyDown", this, &TForm1::FormKeyDown);
   names.Method("Edit1Change", this, &TForm1::Edit1Change);
   names.Method("ToolButton4Click", this, &TForm1::ToolButton4Click);
   names.Method("CopyCharButtonClick", this, &TForm1::CopyCharButtonClick);
@@ -249,16 +249,31 @@ void TForm1::StringGrid1GetCellHint(TObject*, int ACol, int ARow, AnsiString& Hi
   Hint = CodeText(code) + ", 0x" + IntToHex(code, 2) + "\n" + character;
 }
 
-// The grid copies as the tool bar does: Ctrl+C the character, Ctrl+Shift+C with its font.
-void TForm1::StringGrid1KeyDown(TObject*, unsigned short& Key, TShiftState Shift) {
-  if (Key != 'C') return;
-  if (Shift == TShiftState{ssCtrl}) {
+// Every command of the tool bar has its key, anywhere in the window but where the focused box
+// uses the key itself (the character box its Ctrl+C).
+void TForm1::FormKeyDown(TObject*, unsigned short& Key, TShiftState Shift) {
+  const bool ctrl = Shift == TShiftState{ssCtrl};
+  const bool ctrlShift = Shift == TShiftState{ssCtrl, ssShift};
+  if (ctrl && Key == 'B') {
+    BoldButton->Press();
+  } else if (ctrl && Key == 'I') {
+    ItalicButton->Press();
+  } else if (ctrl && Key == 'U') {
+    UnderlineButton->Press();
+  } else if (ctrl && Key == 'T') {
+    Panel1Click(Panel1);
+  } else if (ctrlShift && Key == 'T') {
+    Panel2Click(Panel2);
+  } else if (ctrl && Key == 'C') {
     CopyCharButtonClick(CopyCharButton);
-    Key = 0;
-  } else if (Shift == TShiftState{ssCtrl, ssShift}) {
+  } else if (ctrlShift && Key == 'C') {
     CopyFontButtonClick(CopyFontButton);
-    Key = 0;
+  } else if (Shift == TShiftState{} && Key == FunctionKey(1)) {
+    ToolButton4Click(ToolButton4);
+  } else {
+    return;
   }
+  Key = 0;
 }
 
 void TForm1::ToolButton4Click(TObject*) {

@@ -13,7 +13,9 @@ object Form1: TForm1
   Font.Style = []
   Icon = 'resources/images/Glyphane.ico'
   Position = poScreenCenter
+  KeyPreview = True
   OnCreate = FormCreate
+  OnKeyDown = FormKeyDown
   OnResize = FormResize
   PixelsPerInch = 96
   TextHeight = 13
@@ -42,7 +44,6 @@ object Form1: TForm1
     OnSelectCell = StringGrid1SelectCell
     OnGetCellAccessibleName = StringGrid1GetCellAccessibleName
     OnGetCellHint = StringGrid1GetCellHint
-    OnKeyDown = StringGrid1KeyDown
   end
   object ToolBar1: TToolBar
     Left = 0
@@ -100,8 +101,11 @@ object Form1: TForm1
       Left = 233
       Top = 0
       AllowAllUp = True
+      Hint = 'Bold (Ctrl+B)'
       ImageIndex = 0
       Style = tbsCheck
+      ParentShowHint = False
+      ShowHint = True
       AccessibleName = 'Bold'
       OnClick = BoldButtonClick
     end
@@ -109,8 +113,11 @@ object Form1: TForm1
       Left = 256
       Top = 0
       AllowAllUp = True
+      Hint = 'Italic (Ctrl+I)'
       ImageIndex = 1
       Style = tbsCheck
+      ParentShowHint = False
+      ShowHint = True
       AccessibleName = 'Italic'
       OnClick = ItalicButtonClick
     end
@@ -118,8 +125,11 @@ object Form1: TForm1
       Left = 279
       Top = 0
       AllowAllUp = True
+      Hint = 'Underline (Ctrl+U)'
       ImageIndex = 2
       Style = tbsCheck
+      ParentShowHint = False
+      ShowHint = True
       AccessibleName = 'Underline'
       OnClick = UnderlineButtonClick
     end
@@ -147,6 +157,9 @@ object Form1: TForm1
         BorderStyle = bsSingle
         Color = clWhite
         Ctl3D = False
+        Hint = 'Background colour (Ctrl+Shift+T)'
+        ParentShowHint = False
+        ShowHint = True
         TabOrder = 0
         AccessibleName = 'Background colour'
         OnClick = Panel2Click
@@ -160,6 +173,9 @@ object Form1: TForm1
         BorderStyle = bsSingle
         Color = clBlack
         Ctl3D = False
+        Hint = 'Text colour (Ctrl+T)'
+        ParentShowHint = False
+        ShowHint = True
         TabOrder = 1
         AccessibleName = 'Text colour'
         OnClick = Panel1Click
@@ -218,10 +234,11 @@ object Form1: TForm1
     object CopyCharButton: TToolButton
       Left = 421
       Top = 0
-      Hint = 'Copy Char'
+      Hint = 'Copy Char (Ctrl+C)'
       ImageIndex = 3
       ParentShowHint = False
       ShowHint = True
+      AccessibleName = 'Copy Char'
       OnClick = CopyCharButtonClick
     end
     object ToolButton2: TToolButton
@@ -233,10 +250,11 @@ object Form1: TForm1
     object CopyFontButton: TToolButton
       Left = 452
       Top = 0
-      Hint = 'Copy Font'
+      Hint = 'Copy Font (Ctrl+Shift+C)'
       ImageIndex = 5
       ParentShowHint = False
       ShowHint = True
+      AccessibleName = 'Copy Font'
       OnClick = CopyFontButtonClick
     end
     object ToolButton3: TToolButton
@@ -256,10 +274,11 @@ object Form1: TForm1
     object ToolButton4: TToolButton
       Left = 488
       Top = 0
-      Hint = 'About'
+      Hint = 'About (F1)'
       ImageIndex = 4
       ParentShowHint = False
       ShowHint = True
+      AccessibleName = 'About'
       OnClick = ToolButton4Click
     end
   end

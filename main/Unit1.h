@@ -64,7 +64,7 @@ class TForm1 : public TForm {
   void Edit1Change(TObject* Sender);
   void StringGrid1GetCellAccessibleName(TObject* Sender, int ACol, int ARow, AnsiString& Name);
   void StringGrid1GetCellHint(TObject* Sender, int ACol, int ARow, AnsiString& Hint);
-  void StringGrid1KeyDown(TObject* Sender, unsigned short& Key, TShiftState Shift);
+  void FormKeyDown(TObject* Sender, unsigned short& Key, TShiftState Shift);
   void ToolButton4Click(TObject* Sender);
   void CopyCharButtonClick(TObject* Sender);
   void CopyFontButtonClick(TObject* Sender);

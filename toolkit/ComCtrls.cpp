@@ -14,6 +14,11 @@ TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner) {
   SetHeight(22);
 }
 
+void TToolButton::Press() {
+  if (FStyle == tbsCheck) SetDown(!Down());
+  Click();
+}
+
 const TPropertyTable<TToolButton>& TToolButton::PublishedProperties() {
   static const TPropertyTable<TToolButton> table{
       {{"Style", Setter(&TToolButton::SetStyle, ToolButtonStyleNames)},

@@ -34,6 +34,10 @@ class TToolButton : public TWinControl {
   const AnsiString& Caption() const { return FCaption; }
   void SetCaption(const AnsiString& caption) { FCaption = caption; }
 
+  // Presses the button as a click does: a check button goes down, or up again, and then
+  // OnClick runs.
+  void Press();
+
   bool IsSeparator() const { return FStyle == tbsSeparator || FStyle == tbsDivider; }
   // For the tool bar: shows the button's picture from its image list.
   void UpdateImage();

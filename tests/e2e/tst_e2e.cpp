@@ -358,6 +358,32 @@ class TEndToEndTest : public QObject {
     QCOMPARE(format.fontPointSize(), 36.0);
     QCOMPARE(format.fontWeight(), int(QFont::Bold));
   }
+
+  // The commands' keys from the family box: Ctrl+B and Ctrl+I press the style buttons, so
+  // that Copy Font by its key carries them; F1 opens the about box, each colour key its
+  // dialog; Escape closes each.
+  void theCommandsKeysWorkFromTheFamilyBox() {
+    QVERIFY(ClickCell(1, 4));  // "A", and the focus in the grid
+    QVERIFY(FProgram->Keys({"Tab", "ctrl+b", "ctrl+i"}));
+    const QMimeData* copied = CopiedBy([this] { return FProgram->Keys({"ctrl+shift+c"}); });
+    QVERIFY2(copied != nullptr, "Ctrl+Shift+C put nothing on the clipboard");
+    const RtfReading rtf = ReadRtf(copied->data(QStringLiteral("text/rtf")).toStdString());
+    QVERIFY2(rtf.Error.isEmpty(), qPrintable(rtf.Error));
+    QCOMPARE(rtf.Property("b"), 1);
+    QCOMPARE(rtf.Property("i"), 1);
+    QCOMPARE(rtf.Property("ul"), 0);
+    for (const auto& [key, title] : {std::pair<QString, QString>{"F1", "A Propos"},
+                                     {"ctrl+t", "Select Color"},
+                                     {"ctrl+shift+t", "Select Color"}}) {
+      // Without a window manager the focus does not come back by itself once a window goes.
+      QVERIFY(ClickCell(1, 4));
+      QVERIFY(FProgram->Keys({"Tab", key}));
+      const QString window = FProgram->WaitForWindow(title);
+      QVERIFY2(!window.isEmpty(), qPrintable(key + " showed no window titled " + title));
+      QVERIFY(FProgram->Keys({"Escape"}));  // the new window has the focus
+      QVERIFY(QTest::qWaitFor([&] { return !FProgram->ShowsWindow(title); }));
+    }
+  }
 };
 
 // The X server must run before the test application connects to it; without one the

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "main/Unit1.h"
 #include "platform/CodePage.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ModalAnswer.h"
 #include "tests/support/WidgetNamed.h"
 #include "toolkit/qt/QtBridge.h"
 
@@ -147,6 +149,90 @@ class TKeysAndHintsTest : public QObject {
     QTest::keyClick(Grid(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(ClipboardContent(), expected);
     QCOMPARE(Form1->StringGrid1->Row() * 16 + Form1->StringGrid1->Col(), code);
+  }
+
+  // Each tool bar command's key works wherever the focus is: the style keys press the style
+  // buttons as a click does (the button, the grid and Copy Font agree), F1 opens the about
+  // box, Ctrl+T and Ctrl+Shift+T the dialog of each colour, Ctrl+Shift+C copies the font.
+  void everyCommandHasItsKeyAnywhereInTheWindow_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("command");
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    for (const char* focus : {"StringGrid1", "ComboBox1", "ComboBox2", "Edit1"}) {
+      QTest::addRow("Ctrl+B in %s", focus) << focus << int(Qt::Key_B) << ctrl << "bold";
+      QTest::addRow("Ctrl+I in %s", focus) << focus << int(Qt::Key_I) << ctrl << "italic";
+      QTest::addRow("Ctrl+U in %s", focus) << focus << int(Qt::Key_U) << ctrl << "underline";
+      QTest::addRow("F1 in %s", focus) << focus << int(Qt::Key_F1) << 0 << "about";
+      QTest::addRow("Ctrl+T in %s", focus) << focus << int(Qt::Key_T) << ctrl << "text colour";
+      QTest::addRow("Ctrl+Shift+T in %s", focus)
+          << focus << int(Qt::Key_T) << ctrlShift << "background colour";
+      QTest::addRow("Ctrl+Shift+C in %s", focus)
+          << focus << int(Qt::Key_C) << ctrlShift << "copy font";
+    }
+  }
+  void everyCommandHasItsKeyAnywhereInTheWindow() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, command);
+    SelectCode('A');
+    const TClipboardContent fontCopy = ContentOfButton("CopyFontButton");
+    WidgetNamed("Form1")->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(WidgetNamed("Form1")));
+    WidgetNamed(focus)->setFocus(Qt::TabFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    const std::map<QString, std::pair<TToolButton*, TFontStyle>> styles{
+        {"bold", {Form1->BoldButton, fsBold}},
+        {"italic", {Form1->ItalicButton, fsItalic}},
+        {"underline", {Form1->UnderlineButton, fsUnderline}}};
+    QString opened;
+    if (command == "about" || command.endsWith("colour")) {
+      AnswerNextModal([&](QWidget* window) {
+        opened = window->objectName();
+        if (auto* dialog = qobject_cast<QColorDialog*>(window)) {
+          opened = dialog->currentColor().name();
+        }
+      });
+    }
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (const auto style = styles.find(command); style != styles.end()) {
+      const auto [button, fontStyle] = style->second;
+      QVERIFY(button->Down());
+      QVERIFY(Form1->StringGrid1->Font()->Style().Contains(fontStyle));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+      QVERIFY(!button->Down());
+      QVERIFY(!Form1->StringGrid1->Font()->Style().Contains(fontStyle));
+    } else if (command == "about") {
+      QCOMPARE(opened, QString("About"));
+    } else if (command == "text colour") {
+      QCOMPARE(opened, QString("#000000"));  // the text's colour
+    } else if (command == "background colour") {
+      QCOMPARE(opened, QString("#ffffff"));
+    } else if (command == "copy font") {
+      QCOMPARE(ClipboardContent(), fontCopy);
+    }
+    // The key went no further: the box still shows what it showed.
+    QCOMPARE(Form1->Edit1->Text(), AnsiString("A"));
+  }
+
+  // Copy Font after Ctrl+B, from the family box, carries the bold.
+  void theBoldKeyReachesCopyFont() {
+    SelectCode('A');
+    WidgetNamed("Form1")->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(WidgetNamed("Form1")));
+    WidgetNamed("ComboBox1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr);
+    QVERIFY2(copied->data("text/rtf").contains("\\b"), copied->data("text/rtf").constData());
   }
 
   // In the box Ctrl+C is the box's own: it copies what is selected there, and nothing when

@@ -586,19 +586,23 @@ class TMainFormTest : public QObject {
     QCOMPARE(Form1->StringGrid1->Height(), 266 - Form1->ToolBar1->Height());
   }
 
-  void onlyTheThreeCommandsHaveHints() {
+  // Each command's hint names it and its key; no other control has a hint.
+  void eachCommandsHintNamesItsKey() {
+    const std::map<TControl*, QString> hints{{Form1->BoldButton, "Bold (Ctrl+B)"},
+                                             {Form1->ItalicButton, "Italic (Ctrl+I)"},
+                                             {Form1->UnderlineButton, "Underline (Ctrl+U)"},
+                                             {Form1->Panel1, "Text colour (Ctrl+T)"},
+                                             {Form1->Panel2, "Background colour (Ctrl+Shift+T)"},
+                                             {Form1->CopyCharButton, "Copy Char (Ctrl+C)"},
+                                             {Form1->CopyFontButton, "Copy Font (Ctrl+Shift+C)"},
+                                             {Form1->ToolButton4, "About (F1)"}};
     for (int i = 0; i < Form1->ComponentCount(); ++i) {
       auto* control = dynamic_cast<TControl*>(Form1->Components(i));
       if (control == nullptr) continue;
-      const bool hinted =
-          !WidgetNamed(QString::fromStdString(control->Name()))->toolTip().isEmpty();
-      const bool expected = control == Form1->CopyCharButton || control == Form1->CopyFontButton ||
-                            control == Form1->ToolButton4;
-      QCOMPARE(hinted, expected);
+      const QString name = QString::fromStdString(control->Name());
+      const auto hint = hints.find(control);
+      QCOMPARE(WidgetNamed(name)->toolTip(), hint != hints.end() ? hint->second : QString());
     }
-    QCOMPARE(WidgetNamed("CopyCharButton")->toolTip(), QString("Copy Char"));
-    QCOMPARE(WidgetNamed("CopyFontButton")->toolTip(), QString("Copy Font"));
-    QCOMPARE(WidgetNamed("ToolButton4")->toolTip(), QString("About"));
   }
 };
 

@@ -6,6 +6,8 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "main/Unit1.h"
@@ -54,6 +56,18 @@ inline void PressKey(WPARAM key) {
   // As the message loops take them, until none waits.
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
+}
+
+// A key pressed with modifiers held (VK_CONTROL, VK_SHIFT), as PressKey does.
+inline void PressKeyWith(std::initializer_list<BYTE> modifiers, WPARAM key) {
+  BYTE state[256] = {};
+  GetKeyboardState(state);
+  BYTE held[256];
+  std::copy(std::begin(state), std::end(state), std::begin(held));
+  for (const BYTE modifier : modifiers) held[modifier] |= 0x80;
+  SetKeyboardState(held);
+  PressKey(key);
+  SetKeyboardState(state);
 }
 
 // The control that has the focus, by name.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "about/APropos.h"
+#include "about/AboutDlg.h"
 #include "about/FileFacts.h"
 #include "tests/win32/MainFormFixture.h"
 #include "toolkit/Screen.h"
@@ -54,6 +56,56 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the copy buttons put the character on the c
     CHECK(ClipboardBytes(CF_TEXT) == std::optional<std::string>("\xE9"));
   }
   CHECK(errors.empty());
+}
+
+TEST_CASE_FIXTURE(TMainFormFixture, "the tool bar's keys work from the family box") {
+  const UINT richText = RegisterClipboardFormatA("Rich Text Format");
+  Form1->Show();
+  Form1->Edit1->SetText("G");
+  HWND familyBox = Form1->ComboBox1->Handle();
+  HWND familyText =
+      GetWindow(familyBox, GW_CHILD) != nullptr ? GetWindow(familyBox, GW_CHILD) : familyBox;
+  SetFocus(familyText);
+  SendMessageA(familyText, EM_SETSEL, 0, 0);  // nothing selected, for the box's own Ctrl+C
+  REQUIRE(FocusedControl() == "ComboBox1");
+
+  // Ctrl+B presses the bold button, as a click does.
+  PressKeyWith({VK_CONTROL}, 'B');
+  CHECK(Form1->BoldButton->Down());
+  CHECK(Form1->StringGrid1->Font()->Style().Contains(fsBold));
+  PressKeyWith({VK_CONTROL, VK_SHIFT}, 'C');
+  const std::string rtf = ClipboardBytes(richText).value_or("");
+  CAPTURE(rtf);
+  CHECK(rtf.find("\\b\\") != std::string::npos);
+  PressKeyWith({VK_CONTROL}, 'B');
+  CHECK_FALSE(Form1->BoldButton->Down());
+  CHECK_FALSE(Form1->StringGrid1->Font()->Style().Contains(fsBold));
+  // The family list has no text to copy: Ctrl+C is Copy Char there.
+  ClickToolButton(Form1->CopyFontButton);
+  PressKeyWith({VK_CONTROL}, 'C');
+  CHECK(ClipboardBytes(CF_TEXT) == std::optional<std::string>("G"));
+  CHECK_FALSE(IsClipboardFormatAvailable(richText));
+  // The size box keeps its own Ctrl+C: it copies its selected text.
+  HWND sizeBox = Form1->ComboBox2->Handle();
+  SetFocus(sizeBox);
+  REQUIRE(FocusedControl() == "ComboBox2");
+  SendMessageA(sizeBox, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+  PressKeyWith({VK_CONTROL}, 'C');
+  CHECK(ClipboardBytes(CF_TEXT) == std::optional<std::string>(WindowText(sizeBox)));
+  CHECK(WindowText(sizeBox) != "G");
+
+  // F1 opens the about box.
+  static bool aboutShown;
+  aboutShown = false;
+  SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    aboutShown = IsWindowVisible(AboutForm->Handle()) != 0;
+    AboutForm->Close();
+  });
+  PressKey(VK_F1);
+  CHECK(aboutShown);
+  CHECK(errors.empty());
+  Form1->Hide();
 }
 
 TEST_CASE_FIXTURE(TMainFormFixture, "a character typed in the box becomes the current cell") {

@@ -233,12 +233,13 @@ TEST_CASE_FIXTURE(TMainFormFixture, "hints show in the form's tool tip") {
   Form1->Show();
   HWND tip = ToolTipOf(Form1->Handle());
   REQUIRE(tip != nullptr);
-  // The grid; the tool bar's buttons are told by the bar's own tool tip.
-  CHECK(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0) == 1);
-  CHECK(ToolButtonHint(Form1->CopyCharButton) == "Copy Char");
-  CHECK(ToolButtonHint(Form1->CopyFontButton) == "Copy Font");
-  CHECK(ToolButtonHint(Form1->ToolButton4) == "About");
-  CHECK(ToolButtonHint(Form1->BoldButton) == "");
+  // The grid and the two colour swatches; the tool bar's buttons are told by the bar's own
+  // tool tip. Each command's hint names its key.
+  CHECK(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0) == 3);
+  CHECK(ToolButtonHint(Form1->BoldButton) == "Bold (Ctrl+B)");
+  CHECK(ToolButtonHint(Form1->CopyCharButton) == "Copy Char (Ctrl+C)");
+  CHECK(ToolButtonHint(Form1->CopyFontButton) == "Copy Font (Ctrl+Shift+C)");
+  CHECK(ToolButtonHint(Form1->ToolButton4) == "About (F1)");
   // The grid's is the cell's under the mouse: "A" is at column 1 of row 4.
   const TRect cell = Form1->StringGrid1->CellRect(1, 4);
   POINT centre{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
