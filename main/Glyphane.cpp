@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = AnswerCommandLine()) return *status;
   Application->Initialize();
   Application->SetTitle("Glyphane");
+  Application->SetDesktopId(GLYPHANE_APP_ID);
   Application->CreateForm(Form1);
   Application->Run();
   return 0;

@@ -132,6 +132,9 @@ class TApplication : public TComponent {
   void Initialize();
   const AnsiString& Title() const { return FTitle; }
   void SetTitle(const AnsiString& title);
+  // The id by which the desktop knows the program (its menu entry's, "org.example.App"),
+  // given to the windows made from then on.
+  void SetDesktopId(const AnsiString& id);
 
   // Creates a form owned by the application; the first becomes the main form. An error
   // while creating it is reported by the default handler.

@@ -343,6 +343,11 @@ void TApplication::SetTitle(const AnsiString& title) {
   QCoreApplication::setApplicationName(ToQString(title));  // as assistive technologies list it
 }
 
+// Wayland names a window's program by it, and shells match it to the desktop entry.
+void TApplication::SetDesktopId(const AnsiString& id) {
+  QGuiApplication::setDesktopFileName(ToQString(id));
+}
+
 void TApplication::Run() {
   if (FMainForm == nullptr) return;
   FMainForm->Show();

@@ -312,6 +312,10 @@ void TApplication::Initialize() {
 
 void TApplication::SetTitle(const AnsiString& title) { FTitle = title; }
 
+// Windows groups a program's windows by its executable, which the installer's shortcuts
+// name; no id of the program's own is needed.
+void TApplication::SetDesktopId(const AnsiString&) {}
+
 void TApplication::Run() {
   if (FMainForm == nullptr) return;
   FMainForm->Show();
