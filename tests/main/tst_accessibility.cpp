@@ -366,6 +366,22 @@ class TAccessibilityTest : public QObject {
     QVERIFY(FindBelow(Window(), QAccessible::Role(role), name) != nullptr);
   }
 
+  // An action does what a click does: Toggle on a style button applies the style, and the
+  // button and the grid agree.
+  void aStyleButtonsToggleAppliesTheStyle() {
+    const QString action = QAccessibleActionInterface::toggleAction();
+    QAccessibleInterface* bold = FindBelow(Window(), QAccessible::CheckBox, "Bold");
+    QVERIFY(bold != nullptr && bold->actionInterface() != nullptr);
+    QVERIFY(bold->actionInterface()->actionNames().contains(action));
+    bold->actionInterface()->doAction(action);
+    QTRY_VERIFY(Form1->BoldButton->Down());
+    QVERIFY(Form1->StringGrid1->Font()->Style().Contains(fsBold));
+    QVERIFY(bold->state().checked);
+    bold->actionInterface()->doAction(action);
+    QTRY_VERIFY(!Form1->BoldButton->Down());
+    QVERIFY(!Form1->StringGrid1->Font()->Style().Contains(fsBold));
+  }
+
   // Each combo box offers its list, with one entry for each of its items.
   void comboBoxesOfferTheirLists() {
     for (TComboBox* combo : {Form1->ComboBox1, Form1->ComboBox2}) {

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QWidget>
 
@@ -62,8 +63,14 @@ void MakeToolButtonWidget(TToolButton& tool) {
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCheckable(tool.Style() == tbsCheck);
-    QObject::connect(button, &QToolButton::clicked, [&tool] {
+    // The control's click, once: a check button's from its change of state, which the Toggle
+    // action of assistive technologies makes without a click; another button's from its click.
+    const auto raiseClick = [&tool] {
       Application->HandleErrors([&tool] { TControlPrivate::RaiseClick(tool); });
+    };
+    QObject::connect(button, &QToolButton::toggled, raiseClick);
+    QObject::connect(button, &QToolButton::clicked, [button, raiseClick] {
+      if (!button->isCheckable()) raiseClick();
     });
     SetWidgetOf(tool, button);
   }
@@ -95,6 +102,7 @@ bool TToolButton::Down() const {
 
 void TToolButton::SetDown(bool down) {
   if (auto* button = dynamic_cast<QToolButton*>(WidgetOf(this))) {
+    const QSignalBlocker quiet(button);  // setting it raises no click
     const bool checkable = button->isCheckable();
     button->setCheckable(true);
     button->setChecked(down);
