@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ModalAnswer.h"
 #include "tests/support/WidgetNamed.h"
 
 #include "main/Unit1.h"
@@ -380,6 +381,20 @@ class TAccessibilityTest : public QObject {
     bold->actionInterface()->doAction(action);
     QTRY_VERIFY(!Form1->BoldButton->Down());
     QVERIFY(!Form1->StringGrid1->Font()->Style().Contains(fsBold));
+  }
+
+  // Press on the about button is answered before the about box opens: the action returns at
+  // once, and the box opens from the event loop.
+  void pressOnAboutAnswersFirst() {
+    QAccessibleInterface* about = FindBelow(Window(), QAccessible::Button, "About");
+    QVERIFY(about != nullptr && about->actionInterface() != nullptr);
+    QCOMPARE(about->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    bool opened = false;
+    AnswerNextModal([&](QWidget*) { opened = true; });
+    about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!opened);
+    QTRY_VERIFY(opened);
   }
 
   // Each combo box offers its list, with one entry for each of its items.

@@ -3,6 +3,8 @@
 #include "toolkit/ComCtrls.h"
 #include "toolkit/Forms.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QIcon>
 #include <QPainter>
@@ -48,6 +50,43 @@ class TToolButtonWidget : public QToolButton {
   TToolButton* FButton;
 };
 
+// A tool button as assistive technologies see it: a check box for a check button, a button
+// otherwise. Its action is a click made once the request is answered, so that a client that
+// presses a button which opens a modal window is not kept waiting while it is open.
+class TToolButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit TToolButtonAccessible(QToolButton* button)
+      : QAccessibleWidget(button,
+                          button->isCheckable() ? QAccessible::CheckBox : QAccessible::Button) {}
+
+  QAccessible::Role role() const override {
+    return Button()->isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = Button()->isCheckable();
+    state.checked = Button()->isChecked();
+    return state;
+  }
+  QStringList actionNames() const override {
+    if (!Button()->isEnabled()) return {};
+    return {Button()->isCheckable() ? toggleAction() : pressAction()};
+  }
+  void doAction(const QString& action) override {
+    if (!actionNames().contains(action)) return;
+    QMetaObject::invokeMethod(Button(), &QAbstractButton::click, Qt::QueuedConnection);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QToolButton* Button() const { return static_cast<QToolButton*>(widget()); }
+};
+
+QAccessibleInterface* DescribeToolButton(const QString&, QObject* object) {
+  auto* button = dynamic_cast<TToolButtonWidget*>(object);
+  return button != nullptr ? new TToolButtonAccessible(button) : nullptr;
+}
+
 }  // namespace
 
 namespace {
@@ -58,6 +97,11 @@ void MakeToolButtonWidget(TToolButton& tool) {
   if (tool.IsSeparator()) {
     SetWidgetOf(tool, new TSeparatorWidget);
   } else {
+    static const bool described = [] {
+      QAccessible::installFactory(DescribeToolButton);
+      return true;
+    }();
+    (void)described;
     auto* button = new TToolButtonWidget(&tool);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
