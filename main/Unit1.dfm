@@ -59,6 +59,7 @@ object Form1: TForm1
     Images = ImageList3
     ShowCaptions = False
     TabOrder = 1
+    AccessibleName = 'Font and character'
     object ComboBox1: TComboBox
       Left = 0
       Top = 0
@@ -148,6 +149,7 @@ object Form1: TForm1
       Height = 22
       BevelOuter = bvNone
       TabOrder = 6
+      AccessibleName = 'Colours'
       object Panel2: TPanel
         Left = 10
         Top = 5

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QColorDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -395,6 +396,49 @@ class TAccessibilityTest : public QObject {
     about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!opened);
     QTRY_VERIFY(opened);
+  }
+
+  // Each colour swatch is a button whose Press opens its colour dialog, at its colour.
+  void theSwatchesPressOpensTheirDialog_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("text") << "Text colour"
+                          << "#000000";
+    QTest::newRow("background") << "Background colour"
+                                << "#ffffff";
+  }
+  void theSwatchesPressOpensTheirDialog() {
+    QFETCH(QString, name);
+    QFETCH(QString, colour);
+    QAccessibleInterface* swatch = FindBelow(Window(), QAccessible::Button, name);
+    QVERIFY(swatch != nullptr && swatch->actionInterface() != nullptr);
+    QCOMPARE(swatch->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    QString opened;
+    AnswerNextModal([&](QWidget* window) {
+      if (auto* dialog = qobject_cast<QColorDialog*>(window))
+        opened = dialog->currentColor().name();
+    });
+    swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(opened, colour);
+  }
+
+  // The tool bar is named, and what it shows to assistive technologies is named too: its
+  // gaps are not shown.
+  void theToolBarAndItsItemsAreNamed() {
+    QAccessibleInterface* bar = FindBelow(Window(), QAccessible::ToolBar, "Font and character");
+    QVERIFY(bar != nullptr);
+    int gaps = 0;
+    for (int i = 0; i < bar->childCount(); ++i) {
+      QAccessibleInterface* item = bar->child(i);
+      if (item->state().invisible) {
+        ++gaps;
+        continue;
+      }
+      QVERIFY2(!item->text(QAccessible::Name).isEmpty(),
+               qPrintable(QString("item %1 has no name").arg(i)));
+    }
+    QVERIFY(gaps > 0);
   }
 
   // Each combo box offers its list, with one entry for each of its items.

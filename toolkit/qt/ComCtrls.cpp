@@ -82,9 +82,26 @@ class TToolButtonAccessible : public QAccessibleWidget {
   QToolButton* Button() const { return static_cast<QToolButton*>(widget()); }
 };
 
+// A separator: a gap between groups of buttons, not shown to assistive technologies.
+class TSeparatorAccessible : public QAccessibleWidget {
+ public:
+  explicit TSeparatorAccessible(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::Separator) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = true;
+    return state;
+  }
+};
+
 QAccessibleInterface* DescribeToolButton(const QString&, QObject* object) {
-  auto* button = dynamic_cast<TToolButtonWidget*>(object);
-  return button != nullptr ? new TToolButtonAccessible(button) : nullptr;
+  if (auto* button = dynamic_cast<TToolButtonWidget*>(object)) {
+    return new TToolButtonAccessible(button);
+  }
+  if (auto* separator = dynamic_cast<TSeparatorWidget*>(object)) {
+    return new TSeparatorAccessible(separator);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -93,15 +110,11 @@ namespace {
 
 // The button's widget, made anew when its style turns it into a separator or back.
 void MakeToolButtonWidget(TToolButton& tool) {
+  InstallAccessibleFactory(DescribeToolButton);
   delete WidgetOf(tool);
   if (tool.IsSeparator()) {
     SetWidgetOf(tool, new TSeparatorWidget);
   } else {
-    static const bool described = [] {
-      QAccessible::installFactory(DescribeToolButton);
-      return true;
-    }();
-    (void)described;
     auto* button = new TToolButtonWidget(&tool);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -171,4 +184,19 @@ void TToolButton::UpdateImage() {
 // The widgets of the items are where the layout put them.
 void ToolBarArranged(TToolBar&) {}
 
-void TToolBar::MakeWindow() { SetWidgetOf(*this, new QWidget); }
+namespace {
+
+// The bar's widget, which assistive technologies see as a tool bar.
+class TToolBarWidget : public QWidget {};
+
+QAccessibleInterface* DescribeToolBar(const QString&, QObject* object) {
+  auto* bar = dynamic_cast<TToolBarWidget*>(object);
+  return bar != nullptr ? new QAccessibleWidget(bar, QAccessible::ToolBar) : nullptr;
+}
+
+}  // namespace
+
+void TToolBar::MakeWindow() {
+  InstallAccessibleFactory(DescribeToolBar);
+  SetWidgetOf(*this, new TToolBarWidget);
+}

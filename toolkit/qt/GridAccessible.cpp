@@ -369,11 +369,7 @@ QAccessibleInterface* DescribeGridWidget(const QString&, QObject* object) {
 }  // namespace
 
 void InstallGridAccessibility(TStringGrid* grid) {
-  static const bool installed = [] {
-    QAccessible::installFactory(DescribeGridWidget);
-    return true;
-  }();
-  (void)installed;
+  InstallAccessibleFactory(DescribeGridWidget);
   QWidget* widget = WidgetOf(grid);
   if (widget == nullptr) return;
   Grids()[widget] = grid;

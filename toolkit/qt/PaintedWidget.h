@@ -13,6 +13,7 @@ template <class TPainted>
 class TPaintedWidget : public QLabel {
  public:
   explicit TPaintedWidget(TPainted* control) : FControl(control) { setTextFormat(Qt::PlainText); }
+  TPainted* Control() const { return FControl; }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/Dib.h"
@@ -117,6 +118,13 @@ QPixmap ResourcePixmap(const std::string& resourcePath, int iconSize) {
   // Compressed bitmaps and the other formats.
   if (image.isNull()) image = QtReaderImage(bytes, nullptr, iconSize);
   return QPixmap::fromImage(image);
+}
+
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
+  static std::vector<QAccessible::InterfaceFactory> installed;
+  if (std::find(installed.begin(), installed.end(), factory) != installed.end()) return;
+  installed.push_back(factory);
+  QAccessible::installFactory(factory);
 }
 
 unsigned short KeyCodeOf(int key) {

@@ -3,6 +3,7 @@
 // sources include this; a handler that Qt calls runs inside Application->HandleErrors, so
 // that no error crosses Qt's event loop.
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -51,6 +52,10 @@ const TDesktopFont& DesktopFontOf(const TFont& font);
 struct TPictureData {
   QPixmap pixmap;
 };
+
+// Has assistive technologies describe objects through `factory` from now on; the same factory
+// is installed once.
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory);
 
 // The code that key events report for a Qt key (see TKeyEvent), or 0 for a key they do not
 // report. Qt names a letter typed with Ctrl by its Latin letter on any layout, so Ctrl+C is
