@@ -18,6 +18,8 @@
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/WidgetNamed.h"
 
+#include "about/APropos.h"
+#include "about/AboutDlg.h"
 #include "main/Unit1.h"
 #include "platform/CodePage.h"
 #include "toolkit/FormReader.h"
@@ -396,6 +398,29 @@ class TAccessibilityTest : public QObject {
     about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!opened);
     QTRY_VERIFY(opened);
+  }
+
+  // The about box is a modal dialog while it is open, and its web link a link with a Press.
+  void theAboutBoxIsAModalDialogWithALink() {
+    QAccessible::Role role = QAccessible::NoRole;
+    bool modal = false;
+    bool link = false;
+    AnswerNextModal([&](QWidget* window) {
+      QAccessibleInterface* box = Describe(window);
+      role = box->role();
+      modal = box->state().modal;
+      QAccessibleInterface* found =
+          FindBelow(box, QAccessible::Link, QString::fromStdString(AboutForm->URLLink1->Caption()));
+      link = found != nullptr && found->actionInterface() != nullptr &&
+             found->actionInterface()->actionNames().contains(
+                 QAccessibleActionInterface::pressAction());
+    });
+    Form1->ToolButton4Click(nullptr);
+    QCOMPARE(role, QAccessible::Dialog);
+    QVERIFY(modal);
+    QVERIFY(link);
+    QCOMPARE(Window()->role(), QAccessible::Window);
+    QVERIFY(!Window()->state().modal);
   }
 
   // Each colour swatch is a button whose Press opens its colour dialog, at its colour.

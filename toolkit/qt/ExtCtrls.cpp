@@ -38,55 +38,32 @@ void DrawEdge(QPainter& painter, QRect& rect, TBevelCut cut) {
 
 namespace {
 
-// A panel as assistive technologies see it, read when they ask (a description sets the
-// panel's click after its widget is first described): one that is clicked (a colour swatch)
-// is a button whose Press clicks it once the request is answered; one that shows nothing and
-// holds nothing (a gap between a tool bar's groups) is not shown to them; the others are
-// labels of their caption.
-class TPanelAccessible : public QAccessibleWidget {
+// A panel as assistive technologies see it: one that is clicked (a colour swatch) is a button;
+// one that shows nothing and holds nothing (a gap between a tool bar's groups) is not shown
+// to them.
+class TPanelAccessible : public TPaintedAccessible<TPanel> {
  public:
-  TPanelAccessible(QWidget* widget, TPanel* panel)
-      : QAccessibleWidget(widget, QAccessible::StaticText), FPanel(panel) {}
+  explicit TPanelAccessible(TPaintedWidget<TPanel>* widget)
+      : TPaintedAccessible(widget, QAccessible::Button) {}
 
   QAccessible::Role role() const override {
-    if (Clicked()) return QAccessible::Button;
-    return Gap() ? QAccessible::Pane : QAccessible::StaticText;
+    return Gap() ? QAccessible::Pane : TPaintedAccessible::role();
   }
   QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = TPaintedAccessible::state();
     if (Gap()) state.invisible = true;
     return state;
   }
-  QString text(QAccessible::Text kind) const override {
-    QString text = QAccessibleWidget::text(kind);
-    if (kind == QAccessible::Name && text.isEmpty()) text = ToQString(FPanel->Caption());
-    return text;
-  }
-  QStringList actionNames() const override {
-    return Clicked() ? QStringList{pressAction()} : QStringList{};
-  }
-  void doAction(const QString& action) override {
-    if (action != pressAction() || !Clicked()) return;
-    TPanel* panel = FPanel;
-    QMetaObject::invokeMethod(
-        widget(),
-        [panel] { Application->HandleErrors([panel] { TControlPrivate::RaiseClick(*panel); }); },
-        Qt::QueuedConnection);
-  }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  bool Clicked() const { return static_cast<bool>(FPanel->OnClick()); }
   bool Gap() const {
-    return !Clicked() && FPanel->Caption().empty() && FPanel->ControlCount() == 0;
+    return !Clicked() && Control()->Caption().empty() && Control()->ControlCount() == 0;
   }
-
-  TPanel* FPanel;
 };
 
 QAccessibleInterface* DescribePanel(const QString&, QObject* object) {
   auto* widget = dynamic_cast<TPaintedWidget<TPanel>*>(object);
-  return widget != nullptr ? new TPanelAccessible(widget, widget->Control()) : nullptr;
+  return widget != nullptr ? new TPanelAccessible(widget) : nullptr;
 }
 
 }  // namespace

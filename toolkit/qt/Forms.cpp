@@ -3,6 +3,8 @@
 #include "toolkit/Forms.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -81,6 +83,33 @@ class TFormWindow : public QWidget {
   TForm* FForm;
 };
 
+namespace {
+
+// A form as assistive technologies see it: a dialog form (a dialog border) is a dialog, modal
+// while ShowModal runs it; the others are windows.
+class TFormAccessible : public QAccessibleWidget {
+ public:
+  explicit TFormAccessible(TFormWindow* window)
+      : QAccessibleWidget(window, QAccessible::Window), FForm(window->Form()) {}
+
+  QAccessible::Role role() const override {
+    return FForm->BorderStyle() == bsDialog ? QAccessible::Dialog : QAccessible::Window;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.modal = FForm->InModalLoop();
+    return state;
+  }
+
+ private:
+  TForm* FForm;
+};
+
+QAccessibleInterface* DescribeForm(const QString&, QObject* object) {
+  auto* window = dynamic_cast<TFormWindow*>(object);
+  return window != nullptr ? new TFormAccessible(window) : nullptr;
+}
+
 // Hands each key pressed in a form's window to the form's key preview before the widget that
 // has the focus: Qt sends a key to that widget first (to the window when nothing has the
 // focus), and then up through its parents, each time through the application's filters.
@@ -106,9 +135,12 @@ class TFormKeyPreview : public QObject {
   }
 };
 
+}  // namespace
+
 // ---- TForm ----
 
 void TForm::MakeWindow() {
+  InstallAccessibleFactory(DescribeForm);
   auto* window = new TFormWindow(this);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   SetWidgetOf(*this, window);

@@ -17,9 +17,16 @@ namespace {
 // Far wider and taller than any screen, yet far from overflowing when added to.
 constexpr int Unbounded = 1 << 24;
 
+// A label that is clicked is a link to assistive technologies.
+QAccessibleInterface* DescribeLabel(const QString&, QObject* object) {
+  auto* widget = dynamic_cast<TPaintedWidget<TLabel>*>(object);
+  return widget != nullptr ? new TPaintedAccessible<TLabel>(widget, QAccessible::Link) : nullptr;
+}
+
 }  // namespace
 
 void TLabel::MakeWindow() {
+  InstallAccessibleFactory(DescribeLabel);
   SetWidgetOf(*this, new TPaintedWidget<TLabel>(this));
   TControlPrivate::Of(*this).SetClickOnMouseRelease(true);
 }
