@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/ModalAnswer.h"
@@ -23,6 +24,7 @@
 #include "main/Unit1.h"
 #include "platform/CodePage.h"
 #include "toolkit/FormReader.h"
+#include "toolkit/qt/QtBridge.h"
 
 namespace {
 
@@ -464,6 +466,19 @@ class TAccessibilityTest : public QObject {
                qPrintable(QString("item %1 has no name").arg(i)));
     }
     QVERIFY(gaps > 0);
+  }
+
+  // The font boxes keep their names whatever they show, their value being what they show.
+  void theFontBoxesKeepTheirNames() {
+    Form1->ComboBox1->SetItemIndex(1);
+    Form1->ComboBox2->SetText("12");
+    for (const auto& [box, name] : {std::pair<TComboBox*, QString>{Form1->ComboBox1, "Font family"},
+                                    {Form1->ComboBox2, "Font size"}}) {
+      QAccessibleInterface* described = Describe(WidgetNamed(QString::fromStdString(box->Name())));
+      QCOMPARE(described->text(QAccessible::Name), name);
+      QCOMPARE(described->text(QAccessible::Value), ToQString(box->Text()));
+      QVERIFY(!box->Text().empty());
+    }
   }
 
   // Each combo box offers its list, with one entry for each of its items.

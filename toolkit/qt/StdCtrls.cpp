@@ -2,6 +2,9 @@
 
 #include "toolkit/StdCtrls.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -230,6 +233,46 @@ class TComboWidget : public QComboBox {
   std::optional<Selection> FOpenedAt;
 };
 
+// A combo box as assistive technologies see it: called by its own name ("Font family") whatever
+// it shows, as the desktops' own boxes are, with the entry or the typed text as its value; its
+// list, and its text box where it has one, are its children; Press opens the list.
+class TComboAccessible : public QAccessibleWidget {
+ public:
+  explicit TComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return Combo()->currentText();
+    return QAccessibleWidget::text(kind);
+  }
+  int childCount() const override { return Combo()->lineEdit() != nullptr ? 2 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return QAccessible::queryAccessibleInterface(Combo()->view());
+    if (index == 1 && Combo()->lineEdit() != nullptr) {
+      return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
+    }
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      if (this->child(i) == child) return i;
+    }
+    return -1;
+  }
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) Combo()->showPopup();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* DescribeCombo(const QString&, QObject* object) {
+  auto* combo = dynamic_cast<TComboWidget*>(object);
+  return combo != nullptr ? new TComboAccessible(combo) : nullptr;
+}
+
 TComboWidget* ComboWidgetOf(const TComboBox& box) {
   return static_cast<TComboWidget*>(WidgetOf(box));
 }
@@ -276,6 +319,7 @@ class TComboBox::TComboItems : public TStrings {
 
 TComboBox::TComboBox(TComponent* AOwner)
     : TWinControl(AOwner), FItems(std::make_unique<TComboItems>(*this)) {
+  InstallAccessibleFactory(DescribeCombo);
   auto* combo = new TComboWidget(*this);
   combo->setMaxVisibleItems(20);
   SetWidgetOf(*this, combo);
