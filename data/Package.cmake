@@ -28,5 +28,8 @@ else()
   message(STATUS "dpkg-shlibdeps not found (dpkg-dev): the Debian package names no libraries")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils")
+# Qt's own platform for Wayland sessions, without which the program runs there through
+# XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

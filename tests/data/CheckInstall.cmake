@@ -21,7 +21,7 @@ endif()
 
 set(desktop ${PREFIX}/share/applications/${APP_ID}.desktop)
 set(metainfo ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
-set(manual ${PREFIX}/share/man/man1/glyphane.1)
+set(manual ${PREFIX}/share/man/man1/glyphane.1.gz)
 foreach(file ${PREFIX}/bin/glyphane ${desktop} ${metainfo} ${manual})
   if(NOT EXISTS ${file})
     fail("not installed: ${file}")
@@ -94,7 +94,12 @@ execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${metainfo} RESULT_VAR
 if(NOT result EQUAL 0 OR said MATCHES "(^|\n)[EW]: |errors|warnings")
   fail("appstreamcli validate --no-net ${metainfo}:\n${said}")
 endif()
-execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -z ${manual} RESULT_VARIABLE result
+# The page is installed compressed, as man reads it.
+execute_process(COMMAND gzip -dc ${manual} OUTPUT_FILE ${PREFIX}/glyphane.1 RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  fail("gzip -dc ${manual}: ${result}")
+endif()
+execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -z ${PREFIX}/glyphane.1 RESULT_VARIABLE result
                 OUTPUT_VARIABLE said ERROR_VARIABLE said)
 if(NOT result EQUAL 0 OR NOT said STREQUAL "")
   fail("groff -man -ww ${manual}:\n${said}")

@@ -154,7 +154,10 @@ class TBareConditionsTest : public QObject {
     QProcess program;
     program.setProcessEnvironment(WithoutDisplay());
     const int folder = copy.Folder();
-    program.setChildProcessModifier([folder] { (void)fchdir(folder); });
+    // Started in the deep folder; a child that cannot go there ends at once.
+    program.setChildProcessModifier([folder] {
+      if (fchdir(folder) != 0) _exit(126);
+    });
     program.start(QStringLiteral("./glyphane"), {"--version"});
     QVERIFY(program.waitForFinished(20000));
     // What it says besides is not looked at: a sanitizer's run-time warns that it cannot read
