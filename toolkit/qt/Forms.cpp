@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -34,15 +35,53 @@
 #include "toolkit/qt/ControlPrivate.h"
 #include "toolkit/qt/QtBridge.h"
 
+namespace {
+
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// Gives the window of a form of a fixed size its size. On Wayland the window is not bound to
+// it from above: a compositor that maximises it (the client-side title bar lets the user ask)
+// ends a program whose window then keeps its smaller size; the form's window goes back to
+// its size instead.
+void KeepSize(QWidget* window, int width, int height) {
+  const QSize size(std::max(0, width), std::max(0, height));
+  if (OnWayland()) {
+    window->setMinimumSize(size);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->resize(size);
+  } else {
+    window->setFixedSize(size);
+  }
+}
+
+}  // namespace
+
 // The top-level window of a form.
 class TFormWindow : public QWidget {
  public:
   explicit TFormWindow(TForm* form) : FForm(form) {}
   TForm* Form() const { return FForm; }
+  // A form of a fixed size whose window Wayland may enlarge (see KeepSize).
+  bool KeptToItsSize() const {
+    return (FForm->BorderStyle() == bsDialog || FForm->BorderStyle() == bsSingle) && OnWayland();
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
+    // A form of a fixed size (a dialog, a single border) keeps it. Maximised or full screen
+    // (which Wayland's client-side title bars offer whatever the window's hints), it shows
+    // the compositor's size once, as the protocol wants, and then comes back.
+    if (KeptToItsSize() && size() != QSize(FForm->Width(), FForm->Height())) {
+      if (windowState() & Enlarged) {
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Enlarged); });
+      } else {
+        resize(FForm->Width(), FForm->Height());
+      }
+      return;
+    }
     Application->HandleErrors([this] { FForm->WindowResized(width(), height()); });
   }
   void closeEvent(QCloseEvent* event) override {
@@ -172,7 +211,7 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
   }
   QWidget* window = WidgetOf(this);
   window->setWindowFlags(flags);
-  if (style == bsDialog || style == bsSingle) window->setFixedSize(Width(), Height());
+  if (style == bsDialog || style == bsSingle) KeepSize(window, Width(), Height());
 }
 
 void TForm::SetIconResource(const AnsiString& resourcePath) {
@@ -186,7 +225,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   TWinControl::SetBounds(left, top, width, height);
   if (QWidget* window = WidgetOf(this)) {
     if (FBorderStyle == bsDialog || FBorderStyle == bsSingle) {
-      window->setFixedSize(std::max(0, width), std::max(0, height));
+      KeepSize(window, width, height);
     } else if (window->size() != QSize(width, height)) {
       window->resize(std::max(0, width), std::max(0, height));
     }
