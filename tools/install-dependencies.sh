@@ -23,9 +23,11 @@ if [[ "${1:-}" == "--tests" ]]; then
   # is stuck; desktop-file-utils, appstream and groff-base check the installed menu entry,
   # metainfo and manual page, and dpkg-dev (with file) lets cpack name the Debian package's
   # library dependencies, which lintian then checks as Debian does. doctest is the framework
-  # of the toolkit's contract suite, which the Windows build runs as well.
+  # of the toolkit's contract suite, which the Windows build runs as well. weston, Qt's Wayland
+  # platform and wl-clipboard run the program on a Wayland desktop.
   packages+=(xvfb xauth xdotool x11-utils xclip locales-all dbus at-spi2-core openbox gdb
-             desktop-file-utils appstream groff-base dpkg-dev file lintian doctest-dev)
+             desktop-file-utils appstream groff-base dpkg-dev file lintian doctest-dev
+             weston qt6-wayland wl-clipboard)
 fi
 if [[ "${1:-}" == "--bench" ]]; then
   # The benchmarks make many font families from DejaVu Sans under new names.
