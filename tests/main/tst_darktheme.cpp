@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QTest>
 #include <QToolButton>
@@ -155,6 +156,33 @@ class TDarkThemeTest : public QObject {
         QCOMPARE(shown.grab.pixelColor(at), atStart.grab.pixelColor(at));
       }
     }
+  }
+
+  // On a display of two device pixels per pixel (a scale factor of 2) each button's picture
+  // is enlarged in whole pixels, as the about box's icon is: every 2 by 2 block of device
+  // pixels is of one colour, with no soft edges.
+  void theButtonsPicturesStayCrispWhenEnlarged() {
+    int checked = 0;
+    for (const TDescribedToolButton& described :
+         DescribedToolButtons(ProgramResource("main/Unit1.dfm").value_or(""))) {
+      if (described.imageIndex < 0) continue;
+      auto* button = WidgetNamed<QToolButton>(QString::fromStdString(described.name));
+      const QSize size = button->iconSize();
+      // As the style draws it: the icon's picture for the size at that ratio.
+      const QImage shown = button->icon().pixmap(size, 2.0).toImage();
+      QCOMPARE(shown.size(), size * 2);
+      for (int y = 0; y + 1 < shown.height(); y += 2) {
+        for (int x = 0; x + 1 < shown.width(); x += 2) {
+          const QRgb pixel = shown.pixel(x, y);
+          QVERIFY2(shown.pixel(x + 1, y) == pixel && shown.pixel(x, y + 1) == pixel &&
+                       shown.pixel(x + 1, y + 1) == pixel,
+                   qPrintable(
+                       QString("%1 is smoothed at %2,%3").arg(button->objectName()).arg(x).arg(y)));
+        }
+      }
+      ++checked;
+    }
+    QVERIFY(checked >= 6);
   }
 };
 

@@ -174,7 +174,7 @@ void TToolButton::UpdateImage() {
   const QPalette& palette = button->palette();
   if (const QPixmap* image = ImageOf(*bar->Images(), FImageIndex, palette.color(QPalette::Button),
                                      palette.color(QPalette::ButtonText))) {
-    button->setIcon(QIcon(*image));
+    button->setIcon(CrispIcon(*image));
     button->setIconSize(image->size());
   }
 }

@@ -120,6 +120,17 @@ QPixmap ResourcePixmap(const std::string& resourcePath, int iconSize) {
   return QPixmap::fromImage(image);
 }
 
+QIcon CrispIcon(const QPixmap& picture) {
+  QIcon icon(picture);
+  for (const int factor : {2, 3, 4}) {
+    QPixmap enlarged =
+        picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    enlarged.setDevicePixelRatio(factor);
+    icon.addPixmap(enlarged);
+  }
+  return icon;
+}
+
 void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
   static std::vector<QAccessible::InterfaceFactory> installed;
   if (std::find(installed.begin(), installed.end(), factory) != installed.end()) return;

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -62,6 +63,11 @@ void InstallAccessibleFactory(QAccessible::InterfaceFactory factory);
 // 'C' on a Cyrillic keyboard as well; keypad digits are the digits.
 unsigned short KeyCodeOf(int key);
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
+
+// An icon of a small picture that stays crisp on displays of two to four device pixels per
+// pixel: enlarged in whole pixels, as the desktop draws the program's other pictures, where
+// Qt would smooth it into soft edges.
+QIcon CrispIcon(const QPixmap& picture);
 
 // The picture of a compiled-in resource file (.bmp, .ico, .png), or a null pixmap. An icon
 // gives its image closest to `iconSize` pixels. Bitmaps and icons are decoded by the
