@@ -11,8 +11,9 @@
 set -euo pipefail
 
 # xdg-utils is the desktop's opener, which the about box's web link goes to; ICU gives the
-# characters' names (Qt already runs on it, so it adds no library to an installed system).
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+# characters' names (Qt already runs on it, so it adds no library to an installed system);
+# Qt's SVG module draws the desktop's icons at build time.
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           libfontconfig-dev libfreetype-dev libicu-dev fonts-dejavu-core
           binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 xdg-utils)
 if [[ "${1:-}" == "--tests" ]]; then

@@ -39,6 +39,16 @@ if(NOT result EQUAL 0 OR NOT version STREQUAL "Glyphane 1.0 (Build 1.0.0.0)\n")
   fail("the installed program's --version gave ${result}: '${version}'")
 endif()
 
+set(scalable ${PREFIX}/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+if(NOT EXISTS ${scalable})
+  fail("not installed: ${scalable}")
+else()
+  file(READ ${scalable} svg)
+  if(NOT svg MATCHES "<svg xmlns=\"http://www.w3.org/2000/svg\"")
+    fail("${scalable} is no SVG picture")
+  endif()
+endif()
+
 # Each size is a PNG of that very size: its header's width and height, 32 bits each.
 foreach(size 16 32 48 64 128 256)
   set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)

@@ -23,7 +23,8 @@ status=0
 contents=$(dpkg-deb -c "$package")
 for file in ./usr/bin/glyphane "./usr/share/applications/$id.desktop" \
             "./usr/share/metainfo/$id.metainfo.xml" \
-            "./usr/share/icons/hicolor/48x48/apps/$id.png" ./usr/share/man/man1/glyphane.1.gz \
+            "./usr/share/icons/hicolor/48x48/apps/$id.png" \
+            "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/man/man1/glyphane.1.gz \
             ./usr/share/doc/glyphane/copyright ./usr/share/doc/glyphane/changelog.gz; do
   echo "$contents" | grep -q " $file\$" || { echo "not in the package: $file"; status=1; }
 done
