@@ -44,8 +44,6 @@ void TComponent::Insert(TComponent* component) { FComponents.push_back(component
 
 void TComponent::Remove(TComponent* component) { std::erase(FComponents, component); }
 
-void TStrings::Add(const AnsiString& text) { FItems.push_back(text); }
-
 void TStrings::Insert(int index, const AnsiString& text) {
   if (index < 0 || index > Count())
     throw Exception("List index out of bounds (" + std::to_string(index) + ")");

@@ -101,7 +101,7 @@ class TStrings : public TPersistent {
   int Count() const { return static_cast<int>(FItems.size()); }
   const AnsiString& operator[](int index) const { return FItems.at(static_cast<size_t>(index)); }
 
-  virtual void Add(const AnsiString& text);
+  void Add(const AnsiString& text) { Insert(Count(), text); }
   // Inserts before the entry at `index`; an index equal to the count appends.
   virtual void Insert(int index, const AnsiString& text);
   virtual void Clear();

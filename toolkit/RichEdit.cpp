@@ -97,7 +97,6 @@ void TRichEdit::CopyToClipboard() {
 class TRichEdit::TLines : public TStrings {
  public:
   explicit TLines(TRichEdit& edit) : FEdit(edit) {}
-  void Add(const AnsiString& text) override { Insert(Count(), text); }
   void Insert(int index, const AnsiString& text) override {
     TStrings::Insert(index, text);
     Update();

@@ -21,40 +21,31 @@ scratch=$(mktemp -d)
 xvfb= weston= glyphane=
 trap 'for p in $glyphane $weston $xvfb; do kill "$p" 2>/dev/null; done; rm -rf "$scratch"' EXIT
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-tries=0
-until [ -s "$scratch/display" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -le 100 ] && kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start"; exit 1; }
-  sleep 0.1
-done
-DISPLAY=:$(cat "$scratch/display")
-XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export DISPLAY XDG_RUNTIME_DIR
+. "$(dirname "$0")/../support/private-display.sh"
+start_private_display || exit 1
 
 weston --backend=x11-backend.so --socket=glyphane --width=1024 --height=768 --idle-time=0 \
   >"$scratch/weston.log" 2>&1 &
 weston=$!
-tries=0
-until [ -S "$XDG_RUNTIME_DIR/glyphane" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -le 100 ] && kill -0 "$weston" 2>/dev/null ||
-    { echo "weston did not start"; cat "$scratch/weston.log"; exit 1; }
-  sleep 0.1
-done
-export WAYLAND_DISPLAY=glyphane
 
-# Waits up to ten seconds for the program's log of its requests to hold `pattern`.
-requested() {
+# Runs the command every tenth of a second until it succeeds, for ten seconds at the most.
+within_ten_seconds() {
   tries=0
-  until grep -q "$1" "$scratch/program.log"; do
+  until "$@"; do
     tries=$((tries + 1))
     [ "$tries" -le 100 ] || return 1
     sleep 0.1
   done
 }
+# How many lines of the program's log of its requests hold `pattern`, and whether more than
+# `count` do.
+logged() { grep -c "$1" "$scratch/program.log"; }
+logged_more_than() { [ "$(logged "$1")" -gt "$2" ]; }
+requested() { within_ten_seconds logged_more_than "$1" 0; }
+
+within_ten_seconds test -S "$XDG_RUNTIME_DIR/glyphane" ||
+  { echo "weston did not start"; cat "$scratch/weston.log"; exit 1; }
+export WAYLAND_DISPLAY=glyphane
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$scratch/program.log" 2>&1 &
 glyphane=$!
 if ! requested 'wl_surface@[0-9]*\.attach'; then
@@ -81,29 +72,20 @@ keys() { xdotool key --window "$compositor" --delay 100 "$@"; }
 sleep 1
 keys F1
 requested 'set_title("A Propos")' || fail "F1 opened no about box"
-destroyed=$(grep -c 'xdg_toplevel@[0-9]*\.destroy' "$scratch/program.log")
+closed='xdg_toplevel@[0-9]*\.destroy'
+destroyed=$(logged "$closed")
 keys Escape
-tries=0
-while [ "$(grep -c 'xdg_toplevel@[0-9]*\.destroy' "$scratch/program.log")" -le "$destroyed" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -le 100 ] || { fail "Escape did not close the about box"; break; }
-  sleep 0.1
-done
+within_ten_seconds logged_more_than "$closed" "$destroyed" || fail "Escape did not close the about box"
 # The compositor gives the keyboard to no window once the box has gone: its window switcher
 # (Super+Tab) gives it back to the main window, as a user's click would.
 keys super+Tab
 
 # Each copy hands the compositor a new selection, offered in its formats.
-selections() { grep -c 'wl_data_device@[0-9]*\.set_selection(wl_data_source' "$scratch/program.log"; }
+selection='wl_data_device@[0-9]*\.set_selection(wl_data_source'
 copied() {
-  before=$(selections)
+  before=$(logged "$selection")
   keys "$1"
-  tries=0
-  while [ "$(selections)" -le "$before" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || return 1
-    sleep 0.1
-  done
+  within_ten_seconds logged_more_than "$selection" "$before"
 }
 # "A", typed into the character box (the third stop from the grid), then back to the grid.
 keys Tab Tab Tab A shift+Tab shift+Tab shift+Tab

@@ -16,26 +16,10 @@ scratch=$(mktemp -d)
 xvfb=
 trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-# Xvfb picks a free display itself and writes its number once it takes connections, so that
-# runs side by side never collide.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-tries=0
-until [ -s "$scratch/display" ]; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-    echo "run-in-accessibility-session.sh: Xvfb did not start" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-DISPLAY=:$(cat "$scratch/display")
-export DISPLAY
-# The accessibility bus puts its socket in the runtime folder (else in the home folder):
-# one of its own, so that sessions side by side never share it.
-XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
+# The accessibility bus puts its socket in the runtime folder (else in the home folder): the
+# display's own, so that sessions side by side never share it.
+. "$(dirname "$0")/../support/private-display.sh"
+start_private_display || exit 1
 
 # Asking the session for the accessibility bus's address starts that bus.
 dbus-run-session -- sh -c '

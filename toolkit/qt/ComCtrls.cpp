@@ -104,10 +104,6 @@ QAccessibleInterface* DescribeToolButton(const QString&, QObject* object) {
   return nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // The button's widget, made anew when its style turns it into a separator or back.
 void MakeToolButtonWidget(TToolButton& tool) {
   InstallAccessibleFactory(DescribeToolButton);

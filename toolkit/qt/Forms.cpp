@@ -361,10 +361,6 @@ class TStartupMessages {
   std::vector<QString> FHeld;
 };
 
-}  // namespace
-
-namespace {
-
 // The program keeps no settings, yet Qt's colour dialog reads its custom colours from the
 // QtProject.conf that every Qt program of the user shares, and writes them back there when a
 // dialog closes. Qt's settings are sent to a folder that cannot exist (below a device), so

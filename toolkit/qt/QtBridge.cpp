@@ -69,10 +69,6 @@ QPalette::ColorRole RoleOf(TColor color) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 QImage ToQImage(const DibPicture& picture) {
   if (picture.Empty()) return {};
   QImage image(picture.width, picture.height, QImage::Format_ARGB32);

@@ -284,8 +284,6 @@ class TComboBox::TComboItems : public TStrings {
  public:
   explicit TComboItems(TComboBox& box) : FBox(box) {}
 
-  void Add(const AnsiString& text) override { Insert(Count(), text); }
-
   void Insert(int index, const AnsiString& text) override {
     TStrings::Insert(index, text);
     TComboWidget* combo = ComboWidgetOf(FBox);

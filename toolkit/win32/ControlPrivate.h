@@ -123,6 +123,9 @@ class TClickingWindow : public TControlPrivate {
 HWND ToolTipOf(HWND form);
 inline constexpr char ToolTipProperty[] = "GlyphaneToolTip";
 
+// The modifier keys held now, as the keyboard's state says.
+TShiftState HeldShiftState();
+
 // Sends a message taken from the queue where it goes, as the message loops do: the keys that
 // forms take first (Tab, Enter, Escape) to the form, the others translated to their windows.
 void Dispatch(const MSG& message);

@@ -298,6 +298,14 @@ void TControlPrivate::Realize(TControl& control) {
   }
 }
 
+TShiftState HeldShiftState() {
+  TShiftState shift;
+  if (GetKeyState(VK_SHIFT) < 0) shift << ssShift;
+  if (GetKeyState(VK_MENU) < 0) shift << ssAlt;
+  if (GetKeyState(VK_CONTROL) < 0) shift << ssCtrl;
+  return shift;
+}
+
 bool RegisterOwnWindowClass(const char* className, WNDPROC proc, UINT style, int background) {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof windowClass;

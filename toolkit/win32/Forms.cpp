@@ -54,20 +54,15 @@ class TFormWindow {
   // A key pressed in a form's window, which the form's key preview sees before the window
   // that has the focus; true when it took the key.
   static bool PreviewKey(const MSG& message) {
-    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) ||
-        !IsReportedKey(static_cast<unsigned>(message.wParam))) {
-      return false;
-    }
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
     auto* form =
         dynamic_cast<TForm*>(TControlPrivate::ControlOf(GetAncestor(message.hwnd, GA_ROOT)));
     if (form == nullptr) return false;
-    TShiftState shift;
-    if (GetKeyState(VK_SHIFT) < 0) shift << ssShift;
-    if (GetKeyState(VK_MENU) < 0) shift << ssAlt;
-    if (GetKeyState(VK_CONTROL) < 0) shift << ssCtrl;
+    // A letter's or digit's virtual key is its code, as are F1 to F12's (see FunctionKey).
     bool taken = false;
-    Application->HandleErrors(
-        [&] { taken = form->PreviewKey(static_cast<unsigned short>(message.wParam), shift); });
+    Application->HandleErrors([&] {
+      taken = form->PreviewKey(static_cast<unsigned short>(message.wParam), HeldShiftState());
+    });
     return taken;
   }
 

@@ -100,16 +100,14 @@ class TGridWindow : public TControlPrivate {
   }
 
  private:
-  // A key pressed in the grid: OnKeyDown hears letters and digits (their virtual keys are
-  // their capitals' and digits' codes), then the moving keys move the current cell.
+  // A key pressed in the grid: OnKeyDown hears the reported keys (a letter's, a digit's and
+  // a function key's virtual key is its code), then the moving keys move the current cell.
   static bool KeyDown(TStringGrid& grid, WPARAM virtualKey) {
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) {
-      TShiftState shift;
-      if (GetKeyState(VK_SHIFT) < 0) shift << ssShift;
-      if (GetKeyState(VK_MENU) < 0) shift << ssAlt;
-      if (control) shift << ssCtrl;
-      if (grid.RaiseKeyDown(static_cast<unsigned short>(virtualKey), shift) == 0) return true;
+    const TShiftState shift = HeldShiftState();
+    const bool control = shift.Contains(ssCtrl);
+    if (IsReportedKey(static_cast<unsigned>(virtualKey)) &&
+        grid.RaiseKeyDown(static_cast<unsigned short>(virtualKey), shift) == 0) {
+      return true;
     }
     using enum TStringGrid::TMoveKey;
     switch (virtualKey) {

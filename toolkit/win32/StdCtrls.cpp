@@ -131,8 +131,6 @@ class TComboBox::TComboItems : public TStrings {
  public:
   explicit TComboItems(TComboBox& box) : FBox(box) {}
 
-  void Add(const AnsiString& text) override { Insert(Count(), text); }
-
   void Insert(int index, const AnsiString& text) override {
     TStrings::Insert(index, text);
     if (HWND window = TControlPrivate::WindowOf(FBox)) {
