@@ -53,9 +53,7 @@ inline AnsiString WindowText(HWND window) {
 inline void PressKey(WPARAM key) {
   PostMessageA(GetFocus(), WM_KEYDOWN, key, 0);
   PostMessageA(GetFocus(), WM_KEYUP, key, 0xC0000000);
-  // As the message loops take them, until none waits.
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
+  DispatchWaitingMessages();
 }
 
 // A key pressed with modifiers held (VK_CONTROL, VK_SHIFT), as PressKey does.

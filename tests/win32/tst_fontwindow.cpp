@@ -8,6 +8,7 @@
 #include "about/APropos.h"
 #include "about/AboutDlg.h"
 #include "about/FileFacts.h"
+#include "platform/CodePage.h"
 #include "tests/win32/MainFormFixture.h"
 #include "toolkit/Screen.h"
 
@@ -141,6 +142,34 @@ TEST_CASE_FIXTURE(TMainFormFixture, "a character typed in the box becomes the cu
                MAKELPARAM(cell.Left + 2, cell.Top + 2));
   CHECK(WindowText(edit) == "A");
   CHECK(WindowText(Form1->Panel3->Handle()) == "chr(65)");
+  CHECK(errors.empty());
+  Form1->Hide();
+}
+
+// Characters typed on the keyboard come through the message queue: the loops must hand the box
+// each one whole, so that one the code page lacks is refused rather than taken as a '?' (or as
+// the look-alike letter a best-fit conversion picks).
+TEST_CASE_FIXTURE(TMainFormFixture, "a typed character reaches the box whole through the loop") {
+  Form1->Show();
+  HWND edit = Form1->Edit1->Handle();
+  SetFocus(edit);
+  struct Typed {
+    wchar_t unit;
+    const char* what;
+  };
+  // Ж and ω are in no Western code page, é is in 1252 and not in 1251, Ж the other way round.
+  for (const Typed typed : {Typed{L'A', "a letter of every code page"}, Typed{0x00E9, "é"},
+                            Typed{0x0416, "Ж"}, Typed{0x03C9, "ω"}, Typed{0x20AC, "€"}}) {
+    const std::string what = typed.what;
+    CAPTURE(what);
+    Form1->Edit1->SetText("!");
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    const unsigned char expected = CodePage::System().FromUnicode(typed.unit).value_or('!');
+    PostMessageW(edit, WM_CHAR, typed.unit, 1);
+    DispatchWaitingMessages();
+    CHECK(WindowText(edit) == AnsiString(1, static_cast<char>(expected)));
+    CHECK(Form1->StringGrid1->Row() * 16 + Form1->StringGrid1->Col() == expected);
+  }
   CHECK(errors.empty());
   Form1->Hide();
 }

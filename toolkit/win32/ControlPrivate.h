@@ -128,7 +128,11 @@ TShiftState HeldShiftState();
 
 // Sends a message taken from the queue where it goes, as the message loops do: the keys that
 // forms take first (Tab, Enter, Escape) to the form, the others translated to their windows.
+// The loops take and send messages as Unicode ones: taken as ANSI, a typed character that the
+// code page lacks would reach a Unicode window as a '?' or a look-alike letter.
 void Dispatch(const MSG& message);
+// Dispatches every message waiting in the thread's queue, as the loops would.
+void DispatchWaitingMessages();
 
 class TToolBar;
 class TToolButton;

@@ -183,7 +183,12 @@ class TFormWindow {
 void Dispatch(const MSG& message) {
   if (TFormWindow::PreviewKey(message) || TFormWindow::TakeKey(message)) return;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
+}
+
+void DispatchWaitingMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
 }
 
 // ---- TForm ----
@@ -286,7 +291,7 @@ void TForm::RunModalLoop() {
   Show();
   MSG message;
   while (FModalResult == mrNone && IsWindowVisible(Handle())) {
-    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) {
       if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
       break;
@@ -315,7 +320,7 @@ void TApplication::Run() {
   if (FMainForm == nullptr) return;
   FMainForm->Show();
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
   FMainForm = nullptr;
   DestroyComponents();
 }
