@@ -6,6 +6,7 @@
 #include <string>
 
 #include "about/VersionQuery.h"
+#include "platform/Process.h"
 #include "toolkit/Forms.h"
 
 namespace {
@@ -18,10 +19,18 @@ const char* const HelpText =
     "clipboard as plain text or as formatted text in that very font.\n"
     "\n"
     "  --help      print this text and exit\n"
-    "  --version   print the program's name and version and exit\n"
-    "\n"
-    "Qt's own options, such as -platform or -style, are taken as well; other arguments are\n"
-    "ignored.";
+    "  --version   print the program's name and version and exit\n";
+
+// The help: the text above, then what else the command line may hold.
+AnsiString Help() {
+  AnsiString help = HelpText;
+  help += "\n";
+  if (const AnsiString options = TApplication::WindowingOptionsHelp(); !options.empty()) {
+    help += options + "\n";
+  }
+  help += "Other arguments are ignored.";
+  return help;
+}
 
 // Answers with `text` on the standard output: status 0, or 1 when it could not be written,
 // which is said on the standard error as the standard tools say it.
@@ -45,16 +54,17 @@ std::optional<AnsiString> VersionLine(const AnsiString& fileName) {
 std::optional<int> AnswerCommandLine() {
   for (int i = 1; i <= ParamCount(); ++i) {
     const AnsiString argument = ParamStr(i);
-    if (argument == "--help") return Answer(HelpText);
-    if (argument == "--version") {
-      const AnsiString exeName = Application->ExeName();
-      const std::optional<AnsiString> line = VersionLine(exeName);
-      if (!line) {
-        std::fprintf(stderr, "glyphane: no version information in %s\n", exeName.c_str());
-        return 1;
-      }
-      return Answer(*line);
+    if (argument != "--help" && argument != "--version") continue;
+    // Started from a console, a window program has no standard output of its own.
+    WriteToStartingConsole();
+    if (argument == "--help") return Answer(Help());
+    const AnsiString exeName = Application->ExeName();
+    const std::optional<AnsiString> line = VersionLine(exeName);
+    if (!line) {
+      std::fprintf(stderr, "glyphane: no version information in %s\n", exeName.c_str());
+      return 1;
     }
+    return Answer(*line);
   }
   return std::nullopt;
 }

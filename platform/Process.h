@@ -15,6 +15,11 @@ std::string ExecutablePath();
 std::string ExecutableImage();
 #endif
 
+// Gives the program the console of the program that started it for its standard output and
+// error, where it has none of its own: a window program on Windows started from a console.
+// Elsewhere, and where they go somewhere already, they are left as they are.
+void WriteToStartingConsole();
+
 // Has blocks of 16 kB and more taken from the system on their own and given back as soon as
 // they are freed. A long session makes and drops many pictures of that size (a glyph at 72
 // points is some 40 kB); from the shared heap they would leave holes that keep the heap at

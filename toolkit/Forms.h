@@ -156,6 +156,9 @@ class TApplication : public TComponent {
 
   // The full path of the running program's executable file, in code-page text.
   AnsiString ExeName() const;
+  // What the windowing system takes from the command line, as a sentence for the program's
+  // --help; empty when it takes nothing.
+  static AnsiString WindowingOptionsHelp();
 
   // The default handler: a message box captioned with the title, holding the message with
   // a full stop added when it ends in a character that sorts after ".".

@@ -124,6 +124,9 @@ std::string ExecutablePath() {
 
 std::string ExecutableImage() { return RunningImage; }
 
+// A program on Linux has the standard output of whatever started it.
+void WriteToStartingConsole() {}
+
 void KeepLargeBlocksOutOfTheHeap() {
 #ifdef M_MMAP_THRESHOLD
   // A fixed threshold also stops the C library raising it after such a block is freed.

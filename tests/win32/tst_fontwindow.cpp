@@ -25,6 +25,25 @@ std::optional<std::string> ClipboardBytes(UINT format) {
   return bytes;
 }
 
+// The clipboard's UTF-16 text, as UTF-8.
+std::optional<std::string> ClipboardUnicodeText() {
+  if (!OpenClipboard(nullptr)) return std::nullopt;
+  std::optional<std::string> utf8;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+      const int length = static_cast<int>(wcsnlen(text, GlobalSize(data) / sizeof(wchar_t)));
+      std::string bytes(static_cast<size_t>(length) * 4, '\0');
+      bytes.resize(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(),
+                                                           static_cast<int>(bytes.size()), nullptr,
+                                                           nullptr)));
+      utf8 = bytes;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return utf8;
+}
+
 TEST_CASE_FIXTURE(TMainFormFixture, "the copy buttons put the character on the clipboard") {
   const UINT richText = RegisterClipboardFormatA("Rich Text Format");
   Form1->StringGrid1->Font()->SetName("Tahoma");
@@ -35,6 +54,7 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the copy buttons put the character on the c
     ClickToolButton(Form1->CopyFontButton);
     ClickToolButton(Form1->CopyCharButton);
     CHECK(ClipboardBytes(CF_TEXT) == std::optional<std::string>("G"));
+    CHECK(ClipboardUnicodeText() == std::optional<std::string>("G"));
     CHECK_FALSE(IsClipboardFormatAvailable(richText));
   }
   SUBCASE("Copy Font: rich text in the grid's face, size, style and colour, and the text") {
@@ -55,6 +75,27 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the copy buttons put the character on the c
     CHECK(rtf.find("\\red255\\green0\\blue0;") != std::string::npos);
     CHECK(rtf.find("\\'e9") != std::string::npos);
     CHECK(ClipboardBytes(CF_TEXT) == std::optional<std::string>("\xE9"));
+    CHECK(ClipboardUnicodeText() == std::optional<std::string>("\u00E9"));
+    // The HTML, with its header's offsets pointing at the document and at the fragment.
+    const std::string html = ClipboardBytes(RegisterClipboardFormatA("HTML Format")).value_or("");
+    CAPTURE(html);
+    const auto offset = [&html](const char* key) -> size_t {
+      const size_t at = html.find(key);
+      return at == std::string::npos ? 0
+                                     : std::strtoul(html.c_str() + at + strlen(key), nullptr, 10);
+    };
+    REQUIRE(html.starts_with("Version:0.9\r\n"));
+    CHECK(html.substr(offset("StartHTML:"), 6) == "<html>");
+    CHECK(offset("EndHTML:") == html.size());
+    const size_t start = offset("StartFragment:");
+    const size_t end = offset("EndFragment:");
+    REQUIRE(start < end);
+    const std::string fragment = html.substr(start, end - start);
+    CHECK(fragment.starts_with("<span style="));
+    CHECK(fragment.ends_with("\u00E9</span>"));
+    CHECK(fragment.find("Tahoma") != std::string::npos);
+    CHECK(fragment.find("font-weight:bold") != std::string::npos);
+    CHECK(html.substr(end).starts_with("<!--EndFragment-->"));
   }
   CHECK(errors.empty());
 }

@@ -108,3 +108,13 @@ TEST_CASE("glyphane.exe --version reads its version resource") {
   // Text written on Windows ends its lines with CR LF.
   CHECK(program.Output() == "Glyphane 1.0 (Build 1.0.0.0)\r\n");
 }
+
+TEST_CASE("glyphane.exe --help says what this build takes") {
+  TStartedProgram program("--help");
+  CHECK(program.ExitStatus(10000) == 0);
+  const std::string help = program.Output();
+  CHECK(help.starts_with("Usage: glyphane [--help | --version]\r\n"));
+  CHECK(help.find("Other arguments are ignored.") != std::string::npos);
+  // Qt's options mean nothing to this build.
+  CHECK(help.find("Qt") == std::string::npos);
+}

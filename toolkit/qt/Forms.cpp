@@ -411,6 +411,10 @@ void TApplication::SetTitle(const AnsiString& title) {
 }
 
 // Wayland names a window's program by it, and shells match it to the desktop entry.
+AnsiString TApplication::WindowingOptionsHelp() {
+  return "Qt's own options, such as -platform or -style, are taken as well.";
+}
+
 void TApplication::SetDesktopId(const AnsiString& id) {
   QGuiApplication::setDesktopFileName(ToQString(id));
 }

@@ -316,6 +316,8 @@ void TApplication::SetTitle(const AnsiString& title) { FTitle = title; }
 // name; no id of the program's own is needed.
 void TApplication::SetDesktopId(const AnsiString&) {}
 
+AnsiString TApplication::WindowingOptionsHelp() { return {}; }
+
 void TApplication::Run() {
   if (FMainForm == nullptr) return;
   FMainForm->Show();

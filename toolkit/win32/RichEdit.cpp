@@ -1,12 +1,15 @@
 // The Win32 backend of the rich edit: the system's rich edit control (RICHEDIT50W, from
 // Msftedit.dll), which makes the formatted copy itself, in the formats Windows programs
-// paste ("Rich Text Format", and the text).
+// paste ("Rich Text Format", and the text); the copy adds HTML, which browsers' editors and
+// mail programs paste, and the text in UTF-16.
 
 #include "toolkit/RichEdit.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "platform/CodePage.h"
+#include "toolkit/win32/ClipboardFormats.h"
 #include "toolkit/win32/ControlPrivate.h"
 // After windows.h.
 #include <richedit.h>
@@ -51,4 +54,7 @@ void CopyFormattedText(TRichEdit& edit, const AnsiString& text, const TRichCharF
   CHARFORMAT2A charFormat = CharFormatOf(format);
   SendMessageA(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&charFormat));
   SendMessageA(window, WM_COPY, 0, 0);
+  const CodePage& codePage = CodePage::System();
+  AddToClipboard({{"text/html", RichTextAsHtml(text, format, codePage)},
+                  {"text/plain;charset=utf-8", RichTextAsPlainUtf8(text, codePage)}});
 }
