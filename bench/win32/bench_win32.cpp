@@ -1,10 +1,15 @@
-// The Windows build's grid repaint, timed beside a yardstick in the same run: plain GDI
-// filling and measuring and drawing the same 256 cells in one font on the same window.
-// Prints milliseconds per repaint, the median of several rounds.
+// The Windows build timed beside yardsticks in the same run:
+// - start-up: glyphane.exe against the least character chart on plain Win32
+//   (trivial_chart.exe, built beside this program), each started in turn, from the start
+//   until its window is shown and the program waits for input, its first paint done;
+// - the grid's repaint: plain GDI filling, measuring and drawing the same 256 cells in the
+//   same font on the same window, at 8 and at 72 points.
+// Prints milliseconds, the median of several rounds, and the ratios.
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "main/Unit1.h"
@@ -33,13 +38,97 @@ double Milliseconds(const std::function<void()>& action) {
   return rounds[Rounds / 2];
 }
 
+constexpr int StartRounds = 15;
+
+// The folder of this program, with its final backslash.
+std::string OwnFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string folder = path;
+  folder.resize(folder.rfind('\\') + 1);
+  return folder;
+}
+
+// Whether the process has a visible top-level window.
+bool HasVisibleWindow(DWORD processId) {
+  struct TSearch {
+    DWORD processId;
+    bool found;
+  } search{processId, false};
+  EnumWindows(
+      [](HWND window, LPARAM data) {
+        auto* wanted = reinterpret_cast<TSearch*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == wanted->processId && IsWindowVisible(window)) wanted->found = true;
+        return wanted->found ? FALSE : TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Milliseconds from starting `program` to its window shown and its first wait for input;
+// the program is then ended. Negative when it did not get there.
+double StartUpMilliseconds(const std::string& program) {
+  std::string command = "\"" + program + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  LARGE_INTEGER frequency;
+  LARGE_INTEGER start;
+  LARGE_INTEGER end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    return -1;
+  }
+  bool shown = WaitForInputIdle(process.hProcess, 20000) == 0;
+  for (int tries = 0; shown && !HasVisibleWindow(process.dwProcessId); ++tries) {
+    if (tries == 20000) shown = false;
+    Sleep(1);
+  }
+  QueryPerformanceCounter(&end);
+  TerminateProcess(process.hProcess, 0);
+  WaitForSingleObject(process.hProcess, 5000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  if (!shown) return -1;
+  return static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 /
+         static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// Both programs started in turn, so that what the machine does meanwhile weighs on both.
+void CompareStartUp() {
+  const std::string folder = OwnFolder();
+  const std::string yardstick = folder + "trivial_chart.exe";
+  const std::string program = folder + "..\\..\\glyphane.exe";
+  StartUpMilliseconds(yardstick);  // the server and the file cache warmed
+  StartUpMilliseconds(program);
+  std::vector<double> plain;
+  std::vector<double> ours;
+  for (int round = 0; round < StartRounds; ++round) {
+    plain.push_back(StartUpMilliseconds(yardstick));
+    ours.push_back(StartUpMilliseconds(program));
+  }
+  const double plainMedian = Median(plain);
+  const double ourMedian = Median(ours);
+  std::printf("start-up, trivial chart:  %.1f ms\n", plainMedian);
+  std::printf("start-up, glyphane.exe:   %.1f ms (%.2fx)\n", ourMedian, ourMedian / plainMedian);
+}
+
 // The yardstick: each cell filled, its character measured and drawn, one font selected once.
-void PlainRepaint(HWND window, int cellWidth, int cellHeight) {
+void PlainRepaint(HWND window, int cellWidth, int cellHeight, int pixelHeight) {
   InvalidateRect(window, nullptr, FALSE);
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  HFONT font =
-      CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+  HFONT font = CreateFontA(-pixelHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                           "MS Sans Serif");
   HGDIOBJ old = SelectObject(dc, font);
   SetDCBrushColor(dc, RGB(255, 255, 255));
   for (int code = 0; code < 256; ++code) {
@@ -61,18 +150,21 @@ void PlainRepaint(HWND window, int cellWidth, int cellHeight) {
 }  // namespace
 
 int main() {
+  CompareStartUp();
   Application->Initialize();
   Application->CreateForm(Form1);
   Form1->Show();
   TStringGrid* grid = Form1->StringGrid1;
-  const double plain = Milliseconds(
-      [grid] { PlainRepaint(grid->Handle(), grid->DefaultColWidth(), grid->DefaultRowHeight()); });
-  std::printf("plain GDI, 256 cells:     %.2f ms\n", plain);
   for (const int size : {8, 72}) {
     grid->Font()->SetSize(size);
     grid->Repaint();
+    const int pixelHeight = -grid->Font()->Height();
+    const double plain = Milliseconds([grid, pixelHeight] {
+      PlainRepaint(grid->Handle(), grid->DefaultColWidth(), grid->DefaultRowHeight(), pixelHeight);
+    });
     const double repaint = Milliseconds([grid] { grid->Repaint(); });
-    std::printf("grid repaint at %2d pt:    %.2f ms (%.2fx)\n", size, repaint, repaint / plain);
+    std::printf("repaint at %2d pt, plain GDI: %.2f ms, the grid: %.2f ms (%.2fx)\n", size, plain,
+                repaint, repaint / plain);
   }
   return 0;
 }
