@@ -17,8 +17,9 @@
 // ---------------------------------------------------------------------------------------
 // Format settings
 
-TFormatSettings TFormatSettings::FromUserLocale() {
-  const LocaleSettings locale = LocaleSettings::User();
+TFormatSettings TFormatSettings::FromUserLocale() { return FromLocale(LocaleSettings::User()); }
+
+TFormatSettings TFormatSettings::FromLocale(const LocaleSettings& locale) {
   TFormatSettings settings;
   settings.DecimalSeparator = locale.DecimalSeparator;
   settings.ThousandSeparator = locale.ThousandSeparator;
@@ -26,6 +27,13 @@ TFormatSettings TFormatSettings::FromUserLocale() {
   settings.LongTimeFormat = locale.LongTimeFormat;
   settings.TimeAMString = locale.TimeAMString;
   settings.TimePMString = locale.TimePMString;
+  std::copy(locale.ShortMonthNames.begin(), locale.ShortMonthNames.end(),
+            settings.ShortMonthNames.begin());
+  std::copy(locale.LongMonthNames.begin(), locale.LongMonthNames.end(),
+            settings.LongMonthNames.begin());
+  std::copy(locale.ShortDayNames.begin(), locale.ShortDayNames.end(),
+            settings.ShortDayNames.begin());
+  std::copy(locale.LongDayNames.begin(), locale.LongDayNames.end(), settings.LongDayNames.begin());
   return settings;
 }
 
@@ -297,6 +305,7 @@ DayAndTime Split(TDateTime value) {
 
 struct DateTimeParts {
   int Year, Month, Day, Hour, Minute, Second, Millisecond;
+  int WeekDay;  // 0 for Sunday
 };
 
 DateTimeParts Decode(TDateTime value) {
@@ -309,7 +318,8 @@ DateTimeParts Decode(TDateTime value) {
           static_cast<int>(ms / 3600000),
           static_cast<int>(ms / 60000 % 60),
           static_cast<int>(ms / 1000 % 60),
-          static_cast<int>(ms % 1000)};
+          static_cast<int>(ms % 1000),
+          static_cast<int>(weekday(sys_days(date)).c_encoding())};
 }
 
 bool IsLetter(char c, char lower) { return c == lower || c == lower - 'a' + 'A'; }
@@ -423,10 +433,21 @@ AnsiString FormatDateTime(const AnsiString& format, TDateTime value,
         text += token.text;
         break;
       case FormatToken::Day:
-        text += Padded(parts.Day, width);
+        if (token.length >= 3) {
+          const auto& names = token.length == 3 ? settings.ShortDayNames : settings.LongDayNames;
+          text += names[static_cast<size_t>(parts.WeekDay)];
+        } else {
+          text += Padded(parts.Day, width);
+        }
         break;
       case FormatToken::Month:
-        text += Padded(parts.Month, width);
+        if (token.length >= 3) {
+          const auto& names =
+              token.length == 3 ? settings.ShortMonthNames : settings.LongMonthNames;
+          text += names[static_cast<size_t>(parts.Month - 1)];
+        } else {
+          text += Padded(parts.Month, width);
+        }
         break;
       case FormatToken::Year:
         text += token.length <= 2 ? Padded(parts.Year % 100, 2) : Padded(parts.Year, 4);

@@ -3,7 +3,11 @@
 // settings, and the file functions. Text is code-page bytes, file names included; they reach
 // the file system through the platform's one conversion of file names (FileNames.h).
 
+#include <array>
+
 #include "toolkit/System.h"
+
+struct LocaleSettings;
 
 // ---------------------------------------------------------------------------------------
 // Format settings
@@ -13,7 +17,9 @@
 //
 // Date and time formats use these fields (letters in either case):
 //   d, dd      day, without or with a leading zero
+//   ddd, dddd  the day of the week: ShortDayNames, or LongDayNames for four letters or more
 //   m, mm      month, without or with a leading zero (m is always the month)
+//   mmm, mmmm  the month's name: ShortMonthNames, or LongMonthNames for four letters or more
 //   yy, yyyy   year, two or four digits (y and yy give two, three or more give four)
 //   h, hh      hour, without or with a leading zero; 12-hour when the format has am/pm
 //   n, nn      minute
@@ -30,9 +36,20 @@ struct TFormatSettings {
   AnsiString LongTimeFormat = "hh:nn:ss";
   AnsiString TimeAMString = "AM";
   AnsiString TimePMString = "PM";
+  std::array<AnsiString, 12> ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::array<AnsiString, 12> LongMonthNames = {"January",   "February", "March",    "April",
+                                               "May",       "June",     "July",     "August",
+                                               "September", "October",  "November", "December"};
+  // Sunday first.
+  std::array<AnsiString, 7> ShortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  std::array<AnsiString, 7> LongDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                            "Thursday", "Friday", "Saturday"};
 
   // The settings of the user's locale (LC_NUMERIC and LC_TIME of the environment).
   static TFormatSettings FromUserLocale();
+  // The settings of a locale as the platform read it.
+  static TFormatSettings FromLocale(const LocaleSettings& locale);
 };
 
 extern TFormatSettings FormatSettings;

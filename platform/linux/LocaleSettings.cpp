@@ -8,6 +8,9 @@
 #include <locale.h>
 #include <strings.h>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/CodePage.h"
 
 namespace {
@@ -79,10 +82,17 @@ const nl_item TimeCodeset = CODESET;
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Builds a format in the toolkit's notation, quoting literal text where it could be read
-// as fields.
+// as fields; in the numeric style, fields only, each joined to the one before by the
+// separator of its kind.
 class ToolkitFormatWriter {
  public:
+  enum class Kind { Date, Time, HalfDay, DayName };
+
+  explicit ToolkitFormatWriter(LocaleSettings::TFormatStyle style)
+      : FNumeric(style == LocaleSettings::TFormatStyle::Numeric) {}
+
   void Literal(char c) {
+    if (FNumeric) return;
     if (IsAsciiLetter(c)) {
       if (!FQuoted) FText += '"';
       FQuoted = true;
@@ -97,13 +107,29 @@ class ToolkitFormatWriter {
     else
       FText += c;
   }
-  void Field(std::string_view field) {
+  void Field(std::string_view field, Kind kind) {
     CloseQuote();
+    if (FNumeric) {
+      if (kind == Kind::DayName) return;
+      if (field == "mmm" || field == "mmmm") field = "mm";
+      if (!FText.empty()) {
+        FText += kind == FLast && kind == Kind::Date   ? '/'
+                 : kind == FLast && kind == Kind::Time ? ':'
+                                                       : ' ';
+      }
+      FLast = kind;
+    }
     FText += field;
+  }
+  // A directive left out takes the blanks written before it along.
+  void LeaveOut() {
+    CloseQuote();
+    while (!FText.empty() && FText.back() == ' ') FText.pop_back();
   }
   std::string Take() {
     CloseQuote();
-    return std::move(FText);
+    const size_t start = FText.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : FText.substr(start);
   }
 
  private:
@@ -112,15 +138,18 @@ class ToolkitFormatWriter {
     FQuoted = false;
   }
 
+  const bool FNumeric;
   std::string FText;
   bool FQuoted = false;
+  Kind FLast = Kind::Date;
 };
 
-// Converts one strftime format into writer; false on a directive with no counterpart.
+// Converts one strftime format into writer; false on a format cut short after a "%".
 // time12Format is what %r stands for; it is empty inside that expansion, so %r cannot
 // recurse.
 bool ConvertStrftime(std::string_view format, std::string_view time12Format,
                      ToolkitFormatWriter& writer) {
+  using Kind = ToolkitFormatWriter::Kind;
   for (size_t i = 0; i < format.size(); ++i) {
     if (format[i] != '%') {
       writer.Literal(format[i]);
@@ -140,37 +169,50 @@ bool ConvertStrftime(std::string_view format, std::string_view time12Format,
 
     switch (format[i]) {
       case 'd':
-        writer.Field(padded ? "dd" : "d");
+        writer.Field(padded ? "dd" : "d", Kind::Date);
         break;
       case 'e':
-        writer.Field("d");
+        writer.Field("d", Kind::Date);
         break;
       case 'm':
-        writer.Field(padded ? "mm" : "m");
+        writer.Field(padded ? "mm" : "m", Kind::Date);
+        break;
+      case 'b':
+      case 'h':
+        writer.Field("mmm", Kind::Date);
+        break;
+      case 'B':
+        writer.Field("mmmm", Kind::Date);
         break;
       case 'y':
-        writer.Field("yy");
+        writer.Field("yy", Kind::Date);
         break;
       case 'Y':
-        writer.Field("yyyy");
+        writer.Field("yyyy", Kind::Date);
+        break;
+      case 'a':
+        writer.Field("ddd", Kind::DayName);
+        break;
+      case 'A':
+        writer.Field("dddd", Kind::DayName);
         break;
       case 'H':
       case 'I':
-        writer.Field(padded ? "hh" : "h");
+        writer.Field(padded ? "hh" : "h", Kind::Time);
         break;
       case 'k':
       case 'l':
-        writer.Field("h");
+        writer.Field("h", Kind::Time);
         break;
       case 'M':
-        writer.Field(padded ? "nn" : "n");
+        writer.Field(padded ? "nn" : "n", Kind::Time);
         break;
       case 'S':
-        writer.Field(padded ? "ss" : "s");
+        writer.Field(padded ? "ss" : "s", Kind::Time);
         break;
       case 'p':
       case 'P':
-        writer.Field("ampm");
+        writer.Field("ampm", Kind::HalfDay);
         break;
       case 'D':
         if (!ConvertStrftime("%m/%d/%y", {}, writer)) return false;
@@ -185,7 +227,10 @@ bool ConvertStrftime(std::string_view format, std::string_view time12Format,
         if (!ConvertStrftime("%H:%M", {}, writer)) return false;
         break;
       case 'r':
-        if (time12Format.empty() || !ConvertStrftime(time12Format, {}, writer)) return false;
+        if (time12Format.empty() || !ConvertStrftime(time12Format, {}, writer)) {
+          // Inside its own expansion, or a locale without one: the 12-hour clock as C has it.
+          if (!ConvertStrftime("%I:%M:%S %p", {}, writer)) return false;
+        }
         break;
       case 'n':
         writer.Literal('\n');
@@ -197,11 +242,30 @@ bool ConvertStrftime(std::string_view format, std::string_view time12Format,
         writer.Literal('%');
         break;
       default:
-        return false;
+        // A time zone, a week or a day of the year, a century alone, seconds since 1970.
+        writer.LeaveOut();
+        break;
     }
   }
   return true;
 }
+
+// Whether the code page can write every character of a UTF-8 text.
+bool Writable(std::string_view utf8, const CodePage& codePage) {
+  return codePage.ToUtf8(codePage.FromUtf8(utf8)) == utf8;
+}
+
+template <size_t N>
+bool AllWritable(const std::array<std::string, N>& names, const CodePage& codePage) {
+  return std::all_of(names.begin(), names.end(),
+                     [&](const std::string& name) { return Writable(name, codePage); });
+}
+
+// The names of the locale's months and days, in UTF-8, Sunday first.
+struct TCalendarNames {
+  std::array<std::string, 12> shortMonths, longMonths;
+  std::array<std::string, 7> shortDays, longDays;
+};
 
 bool IsDigitGroupSpace(char32_t ch) {
   return ch == 0x20 || ch == 0xA0 || ch == 0x2007 || ch == 0x2009 || ch == 0x202F;
@@ -221,15 +285,48 @@ LocaleSettings Read(locale_t numeric, locale_t time, const CodePage& codePage) {
 
   const char* timeCodeset = CodesetOf(TimeCodeset, time);
   auto timeText = [&](nl_item item) { return ToUtf8(nl_langinfo_l(item, time), timeCodeset); };
+  TCalendarNames names;
+  for (int i = 0; i < 12; ++i) {
+    names.shortMonths[static_cast<size_t>(i)] = timeText(ABMON_1 + i);
+    names.longMonths[static_cast<size_t>(i)] = timeText(MON_1 + i);
+  }
+  for (int i = 0; i < 7; ++i) {
+    names.shortDays[static_cast<size_t>(i)] = timeText(ABDAY_1 + i);
+    names.longDays[static_cast<size_t>(i)] = timeText(DAY_1 + i);
+  }
+  const bool namesWritable =
+      AllWritable(names.shortMonths, codePage) && AllWritable(names.longMonths, codePage) &&
+      AllWritable(names.shortDays, codePage) && AllWritable(names.longDays, codePage);
+  if (namesWritable) {
+    const auto toCodePage = [&](const auto& from, auto& to) {
+      std::transform(from.begin(), from.end(), to.begin(),
+                     [&](const std::string& name) { return codePage.FromUtf8(name); });
+    };
+    toCodePage(names.shortMonths, settings.ShortMonthNames);
+    toCodePage(names.longMonths, settings.LongMonthNames);
+    toCodePage(names.shortDays, settings.ShortDayNames);
+    toCodePage(names.longDays, settings.LongDayNames);
+  }
   const std::string time12 = timeText(T_FMT_AMPM);
-  if (auto date = LocaleSettings::FromStrftime(timeText(D_FMT), time12))
-    settings.ShortDateFormat = codePage.FromUtf8(*date);
-  if (auto clock = LocaleSettings::FromStrftime(timeText(T_FMT), time12))
-    settings.LongTimeFormat = codePage.FromUtf8(*clock);
-  // Locales on the 24-hour clock often have no such texts; the defaults stay then.
+  // A format the code page cannot write, in its text or in its names, keeps its order in
+  // numbers: a '?' in a date helps nobody.
+  const auto convert = [&](const std::string& strftime) -> std::optional<std::string> {
+    const auto written = LocaleSettings::FromStrftime(strftime, time12);
+    if (!written) return std::nullopt;
+    const bool usesNames =
+        written->find("mmm") != std::string::npos || written->find("ddd") != std::string::npos;
+    if (Writable(*written, codePage) && (namesWritable || !usesNames)) {
+      return codePage.FromUtf8(*written);
+    }
+    return LocaleSettings::FromStrftime(strftime, time12, LocaleSettings::TFormatStyle::Numeric);
+  };
+  if (auto date = convert(timeText(D_FMT))) settings.ShortDateFormat = *date;
+  if (auto clock = convert(timeText(T_FMT))) settings.LongTimeFormat = *clock;
+  // The locale's own texts, empty ones too: a locale on the 24-hour clock writes nothing
+  // for %p. Where the code page cannot write them, the defaults stay.
   const std::string am = timeText(AM_STR);
   const std::string pm = timeText(PM_STR);
-  if (!am.empty() && !pm.empty()) {
+  if (Writable(am, codePage) && Writable(pm, codePage)) {
     settings.TimeAMString = codePage.FromUtf8(am);
     settings.TimePMString = codePage.FromUtf8(pm);
   }
@@ -255,8 +352,9 @@ std::optional<LocaleSettings> LocaleSettings::Named(const std::string& name,
 }
 
 std::optional<std::string> LocaleSettings::FromStrftime(std::string_view format,
-                                                        std::string_view time12Format) {
-  ToolkitFormatWriter writer;
+                                                        std::string_view time12Format,
+                                                        TFormatStyle style) {
+  ToolkitFormatWriter writer(style);
   if (!ConvertStrftime(format, time12Format, writer)) return std::nullopt;
   return writer.Take();
 }

@@ -14,8 +14,9 @@ std::string Info(LCTYPE type) {
 }
 
 // A Windows date or time picture ("dd/MM/yyyy", "HH:mm:ss tt") in the toolkit's notation
-// ("dd/mm/yyyy", "hh:nn:ss ampm"): months are m, minutes n, hours h whatever the clock, the
-// half of the day ampm. Quoted literals stay as they are.
+// ("dd/mm/yyyy", "hh:nn:ss ampm"): months are m (MMM and MMMM their names, as ddd and dddd
+// the days'), minutes n, hours h whatever the clock, the half of the day ampm. Quoted
+// literals stay as they are.
 std::string ToolkitFormat(const std::string& picture, bool time) {
   std::string format;
   bool quoted = false;
@@ -57,6 +58,21 @@ LocaleSettings LocaleSettings::User() {
   }
   if (const std::string clock = Info(LOCALE_STIMEFORMAT); !clock.empty()) {
     settings.LongTimeFormat = ToolkitFormat(clock, true);
+  }
+  for (int i = 0; i < 12; ++i) {
+    const auto month = static_cast<size_t>(i);
+    if (std::string name = Info(LOCALE_SABBREVMONTHNAME1 + i); !name.empty())
+      settings.ShortMonthNames[month] = name;
+    if (std::string name = Info(LOCALE_SMONTHNAME1 + i); !name.empty())
+      settings.LongMonthNames[month] = name;
+  }
+  // Windows counts the days from Monday; the toolkit from Sunday.
+  for (int i = 0; i < 7; ++i) {
+    const auto day = static_cast<size_t>((i + 1) % 7);
+    if (std::string name = Info(LOCALE_SABBREVDAYNAME1 + i); !name.empty())
+      settings.ShortDayNames[day] = name;
+    if (std::string name = Info(LOCALE_SDAYNAME1 + i); !name.empty())
+      settings.LongDayNames[day] = name;
   }
   if (const std::string am = Info(LOCALE_S1159); !am.empty()) settings.TimeAMString = am;
   if (const std::string pm = Info(LOCALE_S2359); !pm.empty()) settings.TimePMString = pm;

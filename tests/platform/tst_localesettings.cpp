@@ -69,32 +69,60 @@ void TLocaleSettingsTest::fromStrftime_data() {
   QTest::addColumn<QByteArray>("format");
   QTest::addColumn<bool>("converts");
   QTest::addColumn<QByteArray>("expected");
+  QTest::addColumn<bool>("numeric");  // TFormatStyle::Numeric
 
-  QTest::newRow("French date") << QByteArray("%d/%m/%Y") << true << QByteArray("dd/mm/yyyy");
-  QTest::newRow("German date") << QByteArray("%d.%m.%Y") << true << QByteArray("dd.mm.yyyy");
-  QTest::newRow("C date") << QByteArray("%m/%d/%y") << true << QByteArray("mm/dd/yy");
-  QTest::newRow("unpadded day") << QByteArray("%e.%-m.%Y") << true << QByteArray("d.m.yyyy");
-  QTest::newRow("%T") << QByteArray("%T") << true << QByteArray("hh:nn:ss");
-  QTest::newRow("%D and %F") << QByteArray("%D %F") << true << QByteArray("mm/dd/yy yyyy-mm-dd");
+  QTest::newRow("French date") << QByteArray("%d/%m/%Y") << true << QByteArray("dd/mm/yyyy")
+                               << false;
+  QTest::newRow("German date") << QByteArray("%d.%m.%Y") << true << QByteArray("dd.mm.yyyy")
+                               << false;
+  QTest::newRow("C date") << QByteArray("%m/%d/%y") << true << QByteArray("mm/dd/yy") << false;
+  QTest::newRow("unpadded day") << QByteArray("%e.%-m.%Y") << true << QByteArray("d.m.yyyy")
+                                << false;
+  QTest::newRow("%T") << QByteArray("%T") << true << QByteArray("hh:nn:ss") << false;
+  QTest::newRow("%D and %F") << QByteArray("%D %F") << true << QByteArray("mm/dd/yy yyyy-mm-dd")
+                             << false;
   QTest::newRow("%r is the 12-hour format")
-      << QByteArray("%r") << true << QByteArray("hh:nn:ss ampm");
-  QTest::newRow("space-padded hour") << QByteArray("%k:%M:%S") << true << QByteArray("h:nn:ss");
-  QTest::newRow("modifiers skipped") << QByteArray("%Ey/%Om") << true << QByteArray("yy/mm");
-  QTest::newRow("letters quoted") << QByteArray("%Hh%M") << true << QByteArray("hh\"h\"nn");
-  QTest::newRow("quotes kept") << QByteArray("%d'%m\"") << true << QByteArray("dd\"'\"mm'\"'");
-  QTest::newRow("percent") << QByteArray("%d%%") << true << QByteArray("dd%");
+      << QByteArray("%r") << true << QByteArray("hh:nn:ss ampm") << false;
+  QTest::newRow("space-padded hour")
+      << QByteArray("%k:%M:%S") << true << QByteArray("h:nn:ss") << false;
+  QTest::newRow("modifiers skipped")
+      << QByteArray("%Ey/%Om") << true << QByteArray("yy/mm") << false;
+  QTest::newRow("letters quoted") << QByteArray("%Hh%M") << true << QByteArray("hh\"h\"nn")
+                                  << false;
+  QTest::newRow("quotes kept") << QByteArray("%d'%m\"") << true << QByteArray("dd\"'\"mm'\"'")
+                               << false;
+  QTest::newRow("percent") << QByteArray("%d%%") << true << QByteArray("dd%") << false;
   QTest::newRow("other bytes as they are")
-      << QByteArray("%Y\xEB\x85\x84") << true << QByteArray("yyyy\xEB\x85\x84");
-  QTest::newRow("month name") << QByteArray("%d %b %Y") << false << QByteArray();
-  QTest::newRow("time zone") << QByteArray("%T %Z") << false << QByteArray();
-  QTest::newRow("lone percent at the end") << QByteArray("%d%") << false << QByteArray();
+      << QByteArray("%Y\xEB\x85\x84") << true << QByteArray("yyyy\xEB\x85\x84") << false;
+  QTest::newRow("names of months and days")
+      << QByteArray("%a %d %b %Y, %A %e %B %Y") << true
+      << QByteArray("ddd dd mmm yyyy, dddd d mmmm yyyy") << false;
+  QTest::newRow("time zone left out, blank too")
+      << QByteArray("%T %Z") << true << QByteArray("hh:nn:ss") << false;
+  QTest::newRow("week number left out, the rest in order")
+      << QByteArray("%V %d.%m. %z") << true << QByteArray("dd.mm.") << false;
+  QTest::newRow("lone percent at the end") << QByteArray("%d%") << false << QByteArray() << false;
+  // Numbers only, in the locale's order, for text the code page cannot write.
+  QTest::newRow("numeric: year first with CJK marks")
+      << QByteArray("%Y\xE5\xB9\xB4%m\xE6\x9C\x88%d\xE6\x97\xA5") << true
+      << QByteArray("yyyy/mm/dd") << true;
+  QTest::newRow("numeric: a time with its units")
+      << QByteArray("%H\xE6\x99\x82%M\xE5\x88\x86%S\xE7\xA7\x92") << true << QByteArray("hh:nn:ss")
+      << true;
+  QTest::newRow("numeric: names become the month's number, the day's go")
+      << QByteArray("%A %e %B %Y") << true << QByteArray("d/mm/yyyy") << true;
+  QTest::newRow("numeric: the half of the day stays")
+      << QByteArray("%p %I:%M:%S") << true << QByteArray("ampm hh:nn:ss") << true;
 }
 
 void TLocaleSettingsTest::fromStrftime() {
   QFETCH(QByteArray, format);
   QFETCH(bool, converts);
   QFETCH(QByteArray, expected);
-  const std::optional<std::string> result = LocaleSettings::FromStrftime(format.toStdString());
+  QFETCH(bool, numeric);
+  const std::optional<std::string> result = LocaleSettings::FromStrftime(
+      format.toStdString(), "%I:%M:%S %p",
+      numeric ? LocaleSettings::TFormatStyle::Numeric : LocaleSettings::TFormatStyle::AsWritten);
   QCOMPARE(result.has_value(), converts);
   if (result) QCOMPARE(QByteArray::fromStdString(*result), expected);
 }
@@ -144,9 +172,15 @@ void TLocaleSettingsTest::namedLocale_data() {
   QTest::newRow("ru_RU.UTF-8, Cyrillic code page")
       << QByteArray("ru_RU.UTF-8") << 1251 << ',' << '\xA0' << QByteArray("dd.mm.yyyy")
       << QByteArray("hh:nn:ss");
-  // A time zone has no field: that format falls back, the date does not.
-  QTest::newRow("sq_AL.UTF-8, time with zone") << QByteArray("sq_AL.UTF-8") << 1250 << ',' << '.'
-                                               << QByteArray("d.m.yy") << QByteArray("hh:nn:ss");
+  // A time zone has no field: it is left out, the rest as the locale writes it.
+  QTest::newRow("sq_AL.UTF-8, time with zone")
+      << QByteArray("sq_AL.UTF-8") << 1250 << ',' << '.' << QByteArray("d.m.yy")
+      << QByteArray("hh:nn:ss.ampm");
+  QTest::newRow("nb_NO.UTF-8, month name") << QByteArray("nb_NO.UTF-8") << 1252 << ',' << '\xA0'
+                                           << QByteArray("dd. mmm yyyy") << QByteArray("\"kl\". hh.nn");
+  QTest::newRow("ja_JP.UTF-8 in a Western code page")
+      << QByteArray("ja_JP.UTF-8") << 1252 << '.' << ',' << QByteArray("yyyy/mm/dd")
+      << QByteArray("hh:nn:ss");
   QTest::newRow("C") << QByteArray("C") << 1252 << '.' << '\0' << QByteArray("mm/dd/yy")
                      << QByteArray("hh:nn:ss");
 }

@@ -3,6 +3,15 @@
 
 #include <QtTest>
 
+#include <langinfo.h>
+#include <locale.h>
+
+#include <ctime>
+#include <optional>
+#include <regex>
+
+#include "platform/CodePage.h"
+#include "platform/LocaleSettings.h"
 #include "tests/support/FileFixture.h"
 #include "tests/support/FormatSettingsFixture.h"
 #include "toolkit/SysUtils.h"
@@ -20,6 +29,7 @@ class TDatesTest : public QObject {
   void formatDateTime_data();
   void formatDateTime();
   void encodeRejectsWhatDoesNotExist();
+  void everyInstalledLocaleWritesItsOwnDate();
 };
 
 void TDatesTest::fileDateToDateTime_data() {
@@ -110,6 +120,14 @@ void TDatesTest::formatDateTime_data() {
                                               "2005\xB3"
                                               "07");
   QTest::newRow("year 1") << QByteArray("yyyy") << EncodeDate(1, 1, 1) << QByteArray("0001");
+  // 4 July 2005 was a Monday.
+  QTest::newRow("names of the day and the month")
+      << QByteArray("ddd d mmm, dddd d mmmm") << morning << QByteArray("Mon 4 Jul, Monday 4 July");
+  QTest::newRow("five letters are the long name too")
+      << QByteArray("ddddd mmmmm") << morning << QByteArray("Monday July");
+  QTest::newRow("Sunday and December")
+      << QByteArray("dddd mmmm") << EncodeDate(2005, 12, 25) << QByteArray("Sunday December");
+  QTest::newRow("day 0 was a Saturday") << QByteArray("ddd") << 0.0 << QByteArray("Sat");
 }
 
 void TDatesTest::formatDateTime() {
@@ -127,6 +145,112 @@ void TDatesTest::encodeRejectsWhatDoesNotExist() {
   QVERIFY_THROWS_EXCEPTION(EConvertError, EncodeTime(0, 0, 0, 1000));
   QVERIFY_THROWS_EXCEPTION(EConvertError, DateTimeToStr(1e300));
   QVERIFY_THROWS_EXCEPTION(EConvertError, DateTimeToStr(std::nan("")));
+}
+
+namespace {
+
+// The C library's own text for a date and a time in a locale, as `date +%x` prints it.
+std::string LocaleWrites(locale_t locale, const std::string& format, const std::tm& when) {
+  char text[256] = {};
+  return std::string(text, strftime_l(text, sizeof text, format.c_str(), &when, locale));
+}
+
+// Where the year, the month and the day stand in a text: the order of the three, or nothing
+// when one of them is not there in Western digits or as the month's name.
+std::optional<std::string> FieldOrder(const std::string& text, const std::string& longMonth,
+                                      const std::string& shortMonth) {
+  const auto at = [&text](const std::string& what) {
+    return what.empty() ? std::string::npos : text.find(what);
+  };
+  size_t month = at(longMonth);
+  if (month == std::string::npos) month = at(shortMonth);
+  if (month == std::string::npos) month = at("7");
+  size_t year = at("2026");
+  if (year == std::string::npos) year = at("26");
+  const size_t day = at("14");
+  if (month == std::string::npos || year == std::string::npos || day == std::string::npos)
+    return std::nullopt;
+  std::vector<std::pair<size_t, char>> fields{{year, 'y'}, {month, 'm'}, {day, 'd'}};
+  std::sort(fields.begin(), fields.end());
+  return std::string{fields[0].second, fields[1].second, fields[2].second};
+}
+
+// The text with runs of blanks as one and none at the ends: %e and %l pad with a blank, where
+// the toolkit's d and h write the single digit.
+std::string Unpadded(const std::string& text) {
+  std::string result = std::regex_replace(text, std::regex(" +"), " ");
+  const size_t start = result.find_first_not_of(' ');
+  if (start == std::string::npos) return {};
+  return result.substr(start, result.find_last_not_of(' ') - start + 1);
+}
+
+}  // namespace
+
+// A file of 14 July 2026 09:05:06 in the about box, under every UTF-8 locale that the system
+// has: no '?', the date's fields in the locale's own order, the time as it writes it.
+void TDatesTest::everyInstalledLocaleWritesItsOwnDate() {
+  QProcess list;
+  list.start("locale", {"-a"});
+  QVERIFY(list.waitForFinished());
+  const QStringList names = QString::fromUtf8(list.readAllStandardOutput()).split('\n');
+  std::tm when{};
+  when.tm_year = 2026 - 1900;
+  when.tm_mon = 6;
+  when.tm_mday = 14;
+  when.tm_hour = 9;
+  when.tm_min = 5;
+  when.tm_sec = 6;
+  when.tm_wday = 2;
+  const double value = EncodeDate(2026, 7, 14) + EncodeTime(9, 5, 6, 0);
+  int ordered = 0;
+  int timed = 0;
+  int locales = 0;
+  for (const QString& name : names) {
+    if (!name.endsWith(".utf8")) continue;
+    const std::string locale = name.toStdString();
+    const CodePage codePage = CodePage::ForNumber(CodePage::NumberForLocale(locale));
+    const std::optional<LocaleSettings> read = LocaleSettings::Named(locale, codePage);
+    locale_t c = newlocale(LC_ALL_MASK, locale.c_str(), static_cast<locale_t>(nullptr));
+    if (!read || c == nullptr) {
+      if (c != nullptr) freelocale(c);
+      continue;
+    }
+    ++locales;
+    const TFormatSettings settings = TFormatSettings::FromLocale(*read);
+    const std::string written = DateTimeToStr(value, settings);
+    const std::string date =
+        codePage.ToUtf8(FormatDateTime(settings.ShortDateFormat, value, settings));
+    const std::string time =
+        codePage.ToUtf8(FormatDateTime(settings.LongTimeFormat, value, settings));
+    const std::string theirDate = LocaleWrites(c, "%x", when);
+    // The time zone has no field of ours, and is left out.
+    const std::string timeFormat =
+        std::regex_replace(std::string(nl_langinfo_l(T_FMT, c)), std::regex(" *%[Zz]"), "");
+    const std::string theirTime = LocaleWrites(c, timeFormat, when);
+    const std::string longMonth = nl_langinfo_l(MON_7, c);
+    const std::string shortMonth = nl_langinfo_l(ABMON_7, c);
+    freelocale(c);
+
+    const QByteArray row = QByteArray::fromStdString(locale + ": " + codePage.ToUtf8(written) +
+                                                     "  (" + theirDate + " " + theirTime + ")");
+    QVERIFY2(written.find('?') == std::string::npos, row);
+    // Where the locale writes its date in other digits or another calendar's year, the order
+    // cannot be read from its text.
+    if (const auto theirs = FieldOrder(theirDate, longMonth, shortMonth)) {
+      QVERIFY2(FieldOrder(date, longMonth, shortMonth) == theirs, row);
+      ++ordered;
+    }
+    if (codePage.ToUtf8(codePage.FromUtf8(theirTime)) == theirTime) {
+      QVERIFY2(Unpadded(time) == Unpadded(theirTime), row);
+      ++timed;
+    }
+  }
+  if (locales == 0) QSKIP("the system has no UTF-8 locales (Debian: locales-all)");
+  qInfo("%d locales: %d dates in their order, %d times as the locale writes them", locales, ordered,
+        timed);
+  // Nearly all of them can be read so.
+  QVERIFY(ordered > locales * 9 / 10);
+  QVERIFY(timed > locales * 8 / 10);
 }
 
 QTEST_GUILESS_MAIN(TDatesTest)
