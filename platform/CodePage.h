@@ -39,6 +39,11 @@ class CodePage {
   // Whole texts: bytes to UTF-8, and UTF-8 to bytes with '?' for what the code page lacks.
   std::string ToUtf8(std::string_view bytes) const;
   std::string FromUtf8(std::string_view utf8) const;
+  // The same, but a character the code page lacks becomes its letter without its accents
+  // where the code page has that letter ("è" is "e" in a Cyrillic code page), as the
+  // system's best-fit conversion does for a program's resources; '?' otherwise. One byte
+  // for each character.
+  std::string FromUtf8NearestLetters(std::string_view utf8) const;
 
  private:
   explicit CodePage(int number);

@@ -124,12 +124,37 @@ std::string CodePage::ToUtf8(std::string_view bytes) const {
   return text;
 }
 
-std::string CodePage::FromUtf8(std::string_view utf8) const {
+namespace {
+
+// Each character of a UTF-8 text as the byte that `byteOf` gives it, '?' where it gives none.
+template <typename ByteOf>
+std::string EachCharacter(std::string_view utf8, ByteOf&& byteOf) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   std::string bytes;
   bytes.reserve(static_cast<size_t>(text.size()));
   for (const char32_t ch : text.toUcs4()) {
-    bytes.push_back(static_cast<char>(FromUnicode(ch).value_or('?')));
+    bytes.push_back(static_cast<char>(byteOf(ch).value_or('?')));
   }
   return bytes;
+}
+
+}  // namespace
+
+std::string CodePage::FromUtf8(std::string_view utf8) const {
+  return EachCharacter(utf8, [this](char32_t ch) { return FromUnicode(ch); });
+}
+
+std::string CodePage::FromUtf8NearestLetters(std::string_view utf8) const {
+  return EachCharacter(utf8, [this](char32_t ch) {
+    std::optional<unsigned char> byte = FromUnicode(ch);
+    if (byte) return byte;
+    // The letter and its accents apart: the letter alone, if all the rest are accents.
+    const QList<uint> parts =
+        QString::fromUcs4(&ch, 1).normalized(QString::NormalizationForm_D).toUcs4();
+    if (parts.size() > 1 && std::all_of(parts.begin() + 1, parts.end(),
+                                        [](uint part) { return QChar::isMark(part); })) {
+      byte = FromUnicode(parts.front());
+    }
+    return byte;
+  });
 }

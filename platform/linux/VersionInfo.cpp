@@ -92,7 +92,9 @@ void CopyTexts(const FieldReader& tree, const VersionNode& node, unsigned depth,
   if (node.text) {
     std::u16string units = Units(tree, node.valueStart, node.valueBytes / 2);
     QByteArray utf8 = QString::fromUtf16(units.data(), qsizetype(units.size())).toUtf8();
-    std::string bytes = CodePage::System().FromUtf8(std::string_view(utf8.data(), utf8.size()));
+    // As Windows hands out a resource's text to the A functions: its nearest letters.
+    std::string bytes =
+        CodePage::System().FromUtf8NearestLetters(std::string_view(utf8.data(), utf8.size()));
     std::size_t count = std::min<std::size_t>(bytes.size(), node.valueBytes);
     std::memcpy(copy + node.valueStart, bytes.data(), count);
     copy[node.valueStart - 2] = std::uint8_t(count);

@@ -22,9 +22,10 @@ std::wstring Wide(UINT codePage, std::string_view text, DWORD flags = 0) {
   return wide;
 }
 
-std::string Narrow(UINT codePage, const std::wstring& wide) {
+// UTF-16 in a code page; without `bestFit`, '?' for what the code page lacks.
+std::string Narrow(UINT codePage, const std::wstring& wide, bool bestFit = false) {
   if (wide.empty()) return {};
-  const DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const DWORD flags = codePage == CP_UTF8 || bestFit ? 0 : WC_NO_BEST_FIT_CHARS;
   const int length = WideCharToMultiByte(
       codePage, flags, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
   std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
@@ -99,4 +100,8 @@ std::string CodePage::ToUtf8(std::string_view bytes) const {
 
 std::string CodePage::FromUtf8(std::string_view utf8) const {
   return Narrow(static_cast<UINT>(FNumber), Wide(CP_UTF8, utf8));
+}
+
+std::string CodePage::FromUtf8NearestLetters(std::string_view utf8) const {
+  return Narrow(static_cast<UINT>(FNumber), Wide(CP_UTF8, utf8), true);
 }

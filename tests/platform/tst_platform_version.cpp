@@ -33,9 +33,10 @@ Bytes ReadAll(const QString& path) {
   return Bytes(data.begin(), data.end());
 }
 
-// UTF-8 text as the version functions hand it out: in the system's code page.
+// UTF-8 text as the version functions hand it out: in the system's code page, the letters it
+// lacks without their accents.
 QByteArray Ansi(const QByteArray& utf8) {
-  return QByteArray::fromStdString(CodePage::System().FromUtf8(utf8.toStdString()));
+  return QByteArray::fromStdString(CodePage::System().FromUtf8NearestLetters(utf8.toStdString()));
 }
 
 struct ToolRun {
@@ -165,6 +166,8 @@ class TPlatformVersionTest : public QObject {
   void versionStrings();
   void blockContract();
   void ownProgram();
+  void nearestLetters_data();
+  void nearestLetters();
   void icons_data();
   void icons();
   void truncatedFiles_data();
@@ -298,10 +301,53 @@ void TPlatformVersionTest::ownProgram() {
   const std::string ansiPath = AnsiPath(QStringLiteral(GLYPHANE_PROGRAM));
   QVERIFY(GetFileVersionInfoSizeA(ansiPath.c_str(), nullptr) > 0);
 
+  // In a code page without "è" (Cyrillic, Greek), the description has a plain "e" there.
+  std::vector<unsigned char> block(GetFileVersionInfoSizeA(ansiPath.c_str(), nullptr));
+  QVERIFY(GetFileVersionInfoA(ansiPath.c_str(), 0, block.size(), block.data()));
+  void* value = nullptr;
+  unsigned length = 0;
+  QVERIFY(
+      VerQueryValueA(block.data(), "\\StringFileInfo\\040C04E4\\FileDescription", &value, &length));
+  const std::optional<unsigned char> grave = CodePage::System().FromUnicode(U'\u00E8');
+  const QByteArray description =
+      QByteArray("Affiche des fonts de caract") + (grave ? char(*grave) : 'e') + QByteArray("res");
+  QCOMPARE(QByteArray(static_cast<const char*>(value)), description);
+
   if (!QFile::exists(QStringLiteral(APP_ICON))) QSKIP("the application icon is not drawn yet");
   Bytes icon = ReadFirstIconA(ansiPath.c_str());
   QVERIFY(!IconImages(icon).empty());
   QCOMPARE(IconImages(icon), IconImages(ReadAll(QStringLiteral(APP_ICON))));
+}
+
+void TPlatformVersionTest::nearestLetters_data() {
+  QTest::addColumn<int>("codePage");
+  QTest::addColumn<QByteArray>("utf8");
+  QTest::addColumn<QByteArray>("expected");
+
+  QTest::newRow("accents dropped, Cyrillic")
+      << 1251 << QByteArray("Société, caractères") << QByteArray("Societe, caracteres");
+  QTest::newRow("letters the page has stay, Cyrillic")
+      << 1251 << QByteArray("\xD0\x96") << QByteArray("\xC6");
+  QTest::newRow("accented letters the page has stay, Western")
+      << 1252 << QByteArray("caractères") << QByteArray("caract\xE8res");
+  QTest::newRow("a letter of its own is no accented letter")
+      << 1252 << QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA")
+      << QByteArray(
+             "?\xF3"
+             "dz");
+  QTest::newRow("another script is not guessed")
+      << 1252 << QByteArray("\xCE\xA9\xCE\xBC") << QByteArray("??");
+  QTest::newRow("beyond the first plane")
+      << 1252 << QByteArray("\xF0\x9F\x98\x80") << QByteArray("?");
+}
+
+void TPlatformVersionTest::nearestLetters() {
+  QFETCH(int, codePage);
+  QFETCH(QByteArray, utf8);
+  QFETCH(QByteArray, expected);
+  QCOMPARE(QByteArray::fromStdString(
+               CodePage::ForNumber(codePage).FromUtf8NearestLetters(utf8.toStdString())),
+           expected);
 }
 
 void TPlatformVersionTest::icons_data() {
