@@ -6,6 +6,36 @@
 
 #include "toolkit/PropertyTable.h"
 
+namespace {
+
+// Adds a line where it covers any pixel: a frame too small for its lines leaves them out.
+void AddLine(std::vector<TEdgeLine>& lines, const TRect& rect, TEdgeShade shade) {
+  if (rect.Width() > 0 && rect.Height() > 0) lines.push_back({rect, shade});
+}
+
+// The four one-pixel lines along the inside of `rect`: the top and left ones in `topLeft`,
+// then the bottom and right ones in `bottomRight`, drawn over the first two at the corners.
+void AddBox(std::vector<TEdgeLine>& lines, const TRect& rect, TEdgeShade topLeft,
+            TEdgeShade bottomRight) {
+  AddLine(lines, {rect.Left, rect.Top, rect.Right, rect.Top + 1}, topLeft);
+  AddLine(lines, {rect.Left, rect.Top, rect.Left + 1, rect.Bottom}, topLeft);
+  AddLine(lines, {rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, bottomRight);
+  AddLine(lines, {rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, bottomRight);
+}
+
+void Shrink(TRect& rect) { rect = {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1}; }
+
+// A bevel's one-pixel box, which a rectangle narrower or lower than two pixels has no room for.
+void AddBevel(std::vector<TEdgeLine>& lines, TRect& rect, TBevelCut cut) {
+  if (cut == bvNone || rect.Width() < 2 || rect.Height() < 2) return;
+  const bool raised = cut == bvRaised;
+  AddBox(lines, rect, raised ? TEdgeShade::Light : TEdgeShade::Dark,
+         raised ? TEdgeShade::Dark : TEdgeShade::Light);
+  Shrink(rect);
+}
+
+}  // namespace
+
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
   MakeWindow();
   SetWidth(185);
@@ -36,6 +66,23 @@ bool TPanel::SetPublished(const AnsiString& name, const TPropertyValue& value,
          TWinControl::SetPublished(name, value, reader);
 }
 
+TPanelFrame TPanel::Frame() const {
+  TPanelFrame frame;
+  frame.inside = {0, 0, Width(), Height()};
+  if (FBorderStyle == bsSingleBorder) {
+    if (FCtl3D) {
+      AddBevel(frame.lines, frame.inside, bvLowered);
+      AddBox(frame.lines, frame.inside, TEdgeShade::Shadow, TEdgeShade::Shadow);
+    } else {
+      AddBox(frame.lines, frame.inside, TEdgeShade::Black, TEdgeShade::Black);
+    }
+    Shrink(frame.inside);
+  }
+  AddBevel(frame.lines, frame.inside, FBevelOuter);
+  AddBevel(frame.lines, frame.inside, FBevelInner);
+  return frame;
+}
+
 TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
   MakeWindow();
   FPicture.SetOnChange([this] { PictureChanged(); });
@@ -62,6 +109,33 @@ TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
   MakeWindow();
   SetWidth(50);
   SetHeight(50);
+}
+
+std::vector<TEdgeLine> TBevel::Lines() const {
+  const TEdgeShade first = FStyle == bsLowered ? TEdgeShade::Dark : TEdgeShade::Light;
+  const TEdgeShade second = FStyle == bsLowered ? TEdgeShade::Light : TEdgeShade::Dark;
+  const int w = Width();
+  const int h = Height();
+  std::vector<TEdgeLine> lines;
+  switch (FShape) {
+    case bsTopLine:
+      AddLine(lines, {0, 0, w, 1}, first);
+      AddLine(lines, {0, 1, w, 2}, second);
+      break;
+    case bsBottomLine:
+      AddLine(lines, {0, h - 2, w, h - 1}, first);
+      AddLine(lines, {0, h - 1, w, h}, second);
+      break;
+    case bsFrame:
+      // Two boxes one pixel apart, the second over the first: an etched or embossed frame.
+      AddBox(lines, {0, 0, w - 1, h - 1}, first, first);
+      AddBox(lines, {1, 1, w, h}, second, second);
+      break;
+    case bsBox:
+      AddBox(lines, {0, 0, w, h}, first, second);
+      break;
+  }
+  return lines;
 }
 
 const TPropertyTable<TBevel>& TBevel::PublishedProperties() {

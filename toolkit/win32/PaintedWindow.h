@@ -40,6 +40,10 @@ class TPaintedWindow : public TControlPrivate {
             control->Paint(painter);
           });
           return 0;
+        case WM_PRINTCLIENT:
+          PrintWindowClient(wParam, lParam,
+                            [control](TCanvasPainter& painter) { control->Paint(painter); });
+          return 0;
         case WM_ERASEBKGND:
           return 1;  // the paint fills every pixel
         case WM_LBUTTONUP:
@@ -53,21 +57,11 @@ class TPaintedWindow : public TControlPrivate {
   }
 };
 
-class TImage;
-
-// What an image or a transparent label stands on: its parent's colour, and the images that
-// lie under it.
+// What an image, a bevel or a transparent label stands on: its parent's colour and, over it,
+// the controls laid before it among its parent's controls where they meet it, each asked to
+// draw itself alone (WM_PRINTCLIENT) as a picture's transparent pixels show it. Nothing when
+// the paint asks for the control alone.
 class TBackdrop {
  public:
-  // Fills the control's area with its parent's colour.
-  static void Fill(HDC dc, TControl& control);
-  // The parent's colour and, over it, the images laid before the control among its
-  // parent's controls, where they meet it.
-  static void Paint(HDC dc, TControl& control);
-  // The image's icon or picture with its top left at (x, y).
-  static void Draw(HDC dc, TImage& image, int x, int y);
-
- private:
-  // What the control stands on: its parent, or itself when it has none.
-  static TControl& Under(TControl& control);
+  static void Paint(TCanvasPainter& painter, TControl& control);
 };
