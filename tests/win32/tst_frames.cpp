@@ -45,10 +45,15 @@ struct TShownPixels {
   }
 };
 
-// Reads the window's pixels after painting it and its children now.
-TShownPixels ShownPixels(HWND window) {
-  RedrawWindow(window, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+// What is read: the window painted anew with its children first, or as it shows now.
+enum class TReading { Repainted, AsShown };
+
+// Reads the window's pixels.
+TShownPixels ShownPixels(HWND window, TReading reading = TReading::Repainted) {
+  if (reading == TReading::Repainted) {
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
   RECT client{};
   GetClientRect(window, &client);
   TShownPixels shown;
@@ -175,7 +180,12 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the colour swatches and the code display ar
     };
     display->SetCaption("");
     CHECK(inkOf() == 0);
+    // Between the change and the paint it asks for, the system draws nothing of its own
+    // over the panel: its border stays.
     display->SetCaption("chr(188)");
+    const TShownPixels between = ShownPixels(display->Handle(), TReading::AsShown);
+    CHECK(between.At(0, 0) == System(COLOR_BTNSHADOW));
+    CHECK(between.At(1, 1) == System(COLOR_3DDKSHADOW));
     CHECK(inkOf() > 0);
     display->SetCaption(caption);
   }
