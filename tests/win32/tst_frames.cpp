@@ -15,6 +15,7 @@
 #include "tests/win32/MainFormFixture.h"
 #include "toolkit/Backend.h"
 #include "toolkit/ExtCtrls.h"
+#include "toolkit/win32/Painting.h"
 
 namespace {
 
@@ -48,6 +49,45 @@ struct TShownPixels {
 // What is read: the window painted anew with its children first, or as it shows now.
 enum class TReading { Repainted, AsShown };
 
+// A 32-bit top-down bitmap of the test's own, selected into a memory context, to draw into
+// and read back.
+class TTestBitmap {
+ public:
+  TTestBitmap(int width, int height) : FCount(static_cast<size_t>(width) * height) {
+    const BITMAPINFO info = TopDownInfo(width, height);
+    FBitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &FBits, nullptr, 0);
+    REQUIRE(FBitmap != nullptr);
+    REQUIRE(FBits != nullptr);
+    FDc = CreateCompatibleDC(nullptr);
+    FOld = SelectObject(FDc, FBitmap);
+  }
+  ~TTestBitmap() {
+    SelectObject(FDc, FOld);
+    DeleteDC(FDc);
+    DeleteObject(FBitmap);
+  }
+  TTestBitmap(const TTestBitmap&) = delete;
+  TTestBitmap& operator=(const TTestBitmap&) = delete;
+
+  HDC Dc() const { return FDc; }
+  std::span<std::uint32_t> Pixels() {
+    GdiFlush();
+    return {static_cast<std::uint32_t*>(FBits), FCount};
+  }
+  std::vector<COLORREF> Colours() {
+    std::vector<COLORREF> colours;
+    for (const std::uint32_t pixel : Pixels()) colours.push_back(OfPixel(pixel));
+    return colours;
+  }
+
+ private:
+  size_t FCount;
+  HBITMAP FBitmap = nullptr;
+  void* FBits = nullptr;
+  HDC FDc = nullptr;
+  HGDIOBJ FOld = nullptr;
+};
+
 // Reads the window's pixels.
 TShownPixels ShownPixels(HWND window, TReading reading = TReading::Repainted) {
   if (reading == TReading::Repainted) {
@@ -60,29 +100,11 @@ TShownPixels ShownPixels(HWND window, TReading reading = TReading::Repainted) {
   shown.width = client.right;
   shown.height = client.bottom;
   if (shown.width <= 0 || shown.height <= 0) return shown;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = shown.width;
-  info.bmiHeader.biHeight = -shown.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap == nullptr || bits == nullptr) return {};
+  TTestBitmap copy(shown.width, shown.height);
   HDC screen = GetDC(window);
-  HDC copy = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(copy, bitmap);
-  BitBlt(copy, 0, 0, shown.width, shown.height, screen, 0, 0, SRCCOPY);
-  GdiFlush();
-  const auto* read = static_cast<const std::uint32_t*>(bits);
-  for (int i = 0; i < shown.width * shown.height; ++i) {
-    shown.pixels.push_back(OfPixel(read[i]));
-  }
-  SelectObject(copy, old);
-  DeleteDC(copy);
+  BitBlt(copy.Dc(), 0, 0, shown.width, shown.height, screen, 0, 0, SRCCOPY);
   ReleaseDC(window, screen);
-  DeleteObject(bitmap);
+  shown.pixels = copy.Colours();
   return shown;
 }
 
@@ -213,36 +235,16 @@ DibPicture Banner() {
 // there: what an icon that shows the banner through its transparent pixels looks like.
 std::vector<COLORREF> IconOverBanner(const DibPicture& banner, HICON icon, int left, int top,
                                      int size) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size;
-  info.bmiHeader.biHeight = -size;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  REQUIRE(bitmap != nullptr);
-  REQUIRE(bits != nullptr);
-  auto* pixels = static_cast<std::uint32_t*>(bits);
+  TTestBitmap composed(size, size);
+  const std::span<std::uint32_t> pixels = composed.Pixels();
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      pixels[y * size + x] =
+      pixels[static_cast<size_t>(y * size + x)] =
           banner.pixels[static_cast<size_t>((top + y) * banner.width + left + x)] & 0xFFFFFF;
     }
   }
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  DrawIconEx(dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
-  GdiFlush();
-  std::vector<COLORREF> composed;
-  for (int i = 0; i < size * size; ++i) {
-    composed.push_back(OfPixel(pixels[i]));
-  }
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
-  return composed;
+  DrawIconEx(composed.Dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+  return composed.Colours();
 }
 
 }  // namespace

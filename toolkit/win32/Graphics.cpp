@@ -200,9 +200,6 @@ int TPicture::Height() const { return FData->pixels.height; }
 
 // ---- pictures on GDI ----
 
-namespace {
-
-// A 32-bit top-down bitmap's description for GDI.
 BITMAPINFO TopDownInfo(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -213,8 +210,6 @@ BITMAPINFO TopDownInfo(int width, int height) {
   info.bmiHeader.biCompression = BI_RGB;
   return info;
 }
-
-}  // namespace
 
 namespace {
 

@@ -18,6 +18,8 @@ struct TPictureData;
 // context shows there: its alpha mixes it with that, and a transparent one leaves out the
 // colour of its bottom-left pixel.
 void DrawPicture(HDC dc, const TPictureData& picture, int x, int y, bool transparent);
+// A 32-bit top-down bitmap's description for GDI (pixels 0xAARRGGBB, the first row on top).
+BITMAPINFO TopDownInfo(int width, int height);
 // An icon of the picture, its alpha for its transparency; the caller destroys it.
 HICON IconOfPicture(const DibPicture& picture);
 
