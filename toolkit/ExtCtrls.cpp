@@ -4,35 +4,51 @@
 
 #include "toolkit/ExtCtrls.h"
 
+#include <algorithm>
+
 #include "toolkit/PropertyTable.h"
 
 namespace {
 
-// Adds a line where it covers any pixel: a frame too small for its lines leaves them out.
-void AddLine(std::vector<TEdgeLine>& lines, const TRect& rect, TEdgeShade shade) {
-  if (rect.Width() > 0 && rect.Height() > 0) lines.push_back({rect, shade});
-}
+// The lines of a control's frame, kept within its rectangle: what of a line lies outside is
+// cut off, and a line left with no pixel is left out (a control too small for its frame).
+class TFrameLines {
+ public:
+  TFrameLines(int width, int height) : bounds{0, 0, std::max(0, width), std::max(0, height)} {}
 
-// The four one-pixel lines along the inside of `rect`: the top and left ones in `topLeft`,
-// then the bottom and right ones in `bottomRight`, drawn over the first two at the corners.
-void AddBox(std::vector<TEdgeLine>& lines, const TRect& rect, TEdgeShade topLeft,
-            TEdgeShade bottomRight) {
-  AddLine(lines, {rect.Left, rect.Top, rect.Right, rect.Top + 1}, topLeft);
-  AddLine(lines, {rect.Left, rect.Top, rect.Left + 1, rect.Bottom}, topLeft);
-  AddLine(lines, {rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, bottomRight);
-  AddLine(lines, {rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, bottomRight);
-}
+  void Add(const TRect& rect, TEdgeShade shade) {
+    const TRect cut{std::max(rect.Left, bounds.Left), std::max(rect.Top, bounds.Top),
+                    std::min(rect.Right, bounds.Right), std::min(rect.Bottom, bounds.Bottom)};
+    if (cut.Width() > 0 && cut.Height() > 0) lines.push_back({cut, shade});
+  }
+  // The four one-pixel lines along the inside of `rect`: the top and left ones in `topLeft`,
+  // then the bottom and right ones in `bottomRight`, drawn over the first two at the corners.
+  void AddBox(const TRect& rect, TEdgeShade topLeft, TEdgeShade bottomRight) {
+    Add({rect.Left, rect.Top, rect.Right, rect.Top + 1}, topLeft);
+    Add({rect.Left, rect.Top, rect.Left + 1, rect.Bottom}, topLeft);
+    Add({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, bottomRight);
+    Add({rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, bottomRight);
+  }
+  // A bevel's one-pixel box, which a rectangle narrower or lower than two pixels has no room
+  // for; the rectangle is left inside it.
+  void AddBevel(TRect& rect, TBevelCut cut) {
+    if (cut == bvNone || rect.Width() < 2 || rect.Height() < 2) return;
+    const bool raised = cut == bvRaised;
+    AddBox(rect, raised ? TEdgeShade::Light : TEdgeShade::Dark,
+           raised ? TEdgeShade::Dark : TEdgeShade::Light);
+    Shrink(rect);
+  }
+  // The rectangle one pixel in on every side, or empty where it has no room for that.
+  static void Shrink(TRect& rect) {
+    rect.Left = std::min(rect.Left + 1, rect.Right);
+    rect.Top = std::min(rect.Top + 1, rect.Bottom);
+    rect.Right = std::max(rect.Left, rect.Right - 1);
+    rect.Bottom = std::max(rect.Top, rect.Bottom - 1);
+  }
 
-void Shrink(TRect& rect) { rect = {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1}; }
-
-// A bevel's one-pixel box, which a rectangle narrower or lower than two pixels has no room for.
-void AddBevel(std::vector<TEdgeLine>& lines, TRect& rect, TBevelCut cut) {
-  if (cut == bvNone || rect.Width() < 2 || rect.Height() < 2) return;
-  const bool raised = cut == bvRaised;
-  AddBox(lines, rect, raised ? TEdgeShade::Light : TEdgeShade::Dark,
-         raised ? TEdgeShade::Dark : TEdgeShade::Light);
-  Shrink(rect);
-}
+  const TRect bounds;
+  std::vector<TEdgeLine> lines;
+};
 
 }  // namespace
 
@@ -67,20 +83,20 @@ bool TPanel::SetPublished(const AnsiString& name, const TPropertyValue& value,
 }
 
 TPanelFrame TPanel::Frame() const {
-  TPanelFrame frame;
-  frame.inside = {0, 0, Width(), Height()};
+  TFrameLines frame(Width(), Height());
+  TRect inside = frame.bounds;
   if (FBorderStyle == bsSingleBorder) {
     if (FCtl3D) {
-      AddBevel(frame.lines, frame.inside, bvLowered);
-      AddBox(frame.lines, frame.inside, TEdgeShade::Shadow, TEdgeShade::Shadow);
+      frame.AddBevel(inside, bvLowered);
+      frame.AddBox(inside, TEdgeShade::Shadow, TEdgeShade::Shadow);
     } else {
-      AddBox(frame.lines, frame.inside, TEdgeShade::Black, TEdgeShade::Black);
+      frame.AddBox(inside, TEdgeShade::Black, TEdgeShade::Black);
     }
-    Shrink(frame.inside);
+    TFrameLines::Shrink(inside);
   }
-  AddBevel(frame.lines, frame.inside, FBevelOuter);
-  AddBevel(frame.lines, frame.inside, FBevelInner);
-  return frame;
+  frame.AddBevel(inside, FBevelOuter);
+  frame.AddBevel(inside, FBevelInner);
+  return {frame.lines, inside};
 }
 
 TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
@@ -114,28 +130,28 @@ TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
 std::vector<TEdgeLine> TBevel::Lines() const {
   const TEdgeShade first = FStyle == bsLowered ? TEdgeShade::Dark : TEdgeShade::Light;
   const TEdgeShade second = FStyle == bsLowered ? TEdgeShade::Light : TEdgeShade::Dark;
-  const int w = Width();
-  const int h = Height();
-  std::vector<TEdgeLine> lines;
+  TFrameLines frame(Width(), Height());
+  const int w = frame.bounds.Right;
+  const int h = frame.bounds.Bottom;
   switch (FShape) {
     case bsTopLine:
-      AddLine(lines, {0, 0, w, 1}, first);
-      AddLine(lines, {0, 1, w, 2}, second);
+      frame.Add({0, 0, w, 1}, first);
+      frame.Add({0, 1, w, 2}, second);
       break;
     case bsBottomLine:
-      AddLine(lines, {0, h - 2, w, h - 1}, first);
-      AddLine(lines, {0, h - 1, w, h}, second);
+      frame.Add({0, h - 2, w, h - 1}, first);
+      frame.Add({0, h - 1, w, h}, second);
       break;
     case bsFrame:
       // Two boxes one pixel apart, the second over the first: an etched or embossed frame.
-      AddBox(lines, {0, 0, w - 1, h - 1}, first, first);
-      AddBox(lines, {1, 1, w, h}, second, second);
+      frame.AddBox({0, 0, w - 1, h - 1}, first, first);
+      frame.AddBox({1, 1, w, h}, second, second);
       break;
     case bsBox:
-      AddBox(lines, {0, 0, w, h}, first, second);
+      frame.AddBox({0, 0, w, h}, first, second);
       break;
   }
-  return lines;
+  return frame.lines;
 }
 
 const TPropertyTable<TBevel>& TBevel::PublishedProperties() {

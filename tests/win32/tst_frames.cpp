@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "about/APropos.h"
@@ -127,6 +128,61 @@ void CheckPixels(const TShownPixels& shown, const std::vector<TExpectedPixel>& e
 }
 
 }  // namespace
+
+// Whether `inner` lies within `outer`, neither of them inverted.
+bool Within(const TRect& inner, const TRect& outer) {
+  return inner.Width() >= 0 && inner.Height() >= 0 && inner.Left >= outer.Left &&
+         inner.Top >= outer.Top && inner.Right <= outer.Right && inner.Bottom <= outer.Bottom;
+}
+
+TEST_CASE("frames keep within their control, however small") {
+  TPanel panel(nullptr);
+  TBevel bevel(nullptr);
+  // Sizes a description may give: none, too small for a frame, just large enough, negative.
+  for (const auto& [width, height] :
+       {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 1}, {1, 3}, {4, 4}, {5, 5}, {-3, 8}, {16, 16}}) {
+    CAPTURE(width);
+    CAPTURE(height);
+    const TRect all{0, 0, std::max(0, width), std::max(0, height)};
+    panel.SetBounds(0, 0, width, height);
+    bevel.SetBounds(0, 0, width, height);
+    for (const TBorderStyle border : {bsNoBorder, bsSingleBorder}) {
+      for (const bool ctl3D : {false, true}) {
+        for (const TBevelCut cut : {bvNone, bvLowered, bvRaised}) {
+          panel.SetBorderStyle(border);
+          panel.SetCtl3D(ctl3D);
+          panel.SetBevelOuter(cut);
+          panel.SetBevelInner(cut);
+          const TPanelFrame frame = panel.Frame();
+          CHECK(Within(frame.inside, all));
+          for (const TEdgeLine& line : frame.lines) {
+            CHECK(line.rect.Width() > 0);
+            CHECK(line.rect.Height() > 0);
+            CHECK(Within(line.rect, all));
+          }
+        }
+      }
+    }
+    for (const TBevelShape shape : {bsBox, bsFrame, bsTopLine, bsBottomLine}) {
+      CAPTURE(static_cast<int>(shape));
+      bevel.SetShape(shape);
+      for (const TEdgeLine& line : bevel.Lines()) {
+        CHECK(line.rect.Width() > 0);
+        CHECK(line.rect.Height() > 0);
+        CHECK(Within(line.rect, all));
+      }
+    }
+  }
+  // Large enough, a panel with all three keeps its caption five pixels in: the sunken border
+  // two deep, then each bevel one.
+  panel.SetBounds(0, 0, 40, 20);
+  panel.SetBorderStyle(bsSingleBorder);
+  panel.SetCtl3D(true);
+  panel.SetBevelOuter(bvRaised);
+  panel.SetBevelInner(bvLowered);
+  CHECK(panel.Frame().inside == TRect{4, 4, 36, 16});
+  CHECK(panel.Frame().lines.size() == 16);
+}
 
 TEST_CASE_FIXTURE(TMainFormFixture, "the colour swatches and the code display are framed") {
   Form1->Show();
