@@ -1,6 +1,6 @@
 #pragma once
-// The windows of our own class on which the images and labels paint themselves, and what a
-// control that paints only part of its rectangle stands on.
+// The windows of our own class on which the images, labels and bevels paint themselves, and
+// what a control that paints only part of its rectangle stands on.
 
 #include <memory>
 #include <string>
@@ -8,9 +8,10 @@
 #include "toolkit/win32/ControlPrivate.h"
 #include "toolkit/win32/Painting.h"
 
-// A window of a class of our own on which a control paints itself (Control::Paint), and
-// which passes the clicks on: the images and the labels, which have no window of the
-// system's that draws them as they are drawn.
+// A window of a class of our own on which a control paints itself (Control::Paint), also
+// into another context (WM_PRINTCLIENT), and which passes the clicks on: the images, the
+// labels and the bevels, which have no window of the system's that draws them as they are
+// drawn.
 template <class Control>
 class TPaintedWindow : public TControlPrivate {
  public:
@@ -59,8 +60,8 @@ class TPaintedWindow : public TControlPrivate {
 
 // What an image, a bevel or a transparent label stands on: its parent's colour and, over it,
 // the controls laid before it among its parent's controls where they meet it, each asked to
-// draw itself alone (WM_PRINTCLIENT) as a picture's transparent pixels show it. Nothing when
-// the paint asks for the control alone.
+// draw itself alone there (WM_PRINTCLIENT), so that what the control leaves undrawn or
+// transparent shows them. Nothing when the paint asks for the control alone.
 class TBackdrop {
  public:
   static void Paint(TCanvasPainter& painter, TControl& control);
