@@ -2,6 +2,8 @@
 // Panels (coloured rectangles with a bevel or a border and an optional caption), images
 // that show a picture, and bevels that draw a lowered or raised line or box.
 
+#include <vector>
+
 #include "toolkit/Controls.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
@@ -16,6 +18,25 @@ inline constexpr TEnumName<TBorderStyle> BorderStyleNames[] = {{"bsNone", bsNoBo
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 inline constexpr TEnumName<TAlignment> AlignmentNames[] = {
     {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
+
+// The shades that bevels and borders are drawn in, named by their part in the 3D look: each
+// backend takes them from its desktop's palette (a light edge, a dark one, the darker shadow
+// outside a sunken border), black being black everywhere.
+enum class TEdgeShade { Light, Dark, Shadow, Black };
+
+// One line of a bevel or a border: a rectangle filled in a shade.
+struct TEdgeLine {
+  TRect rect;
+  TEdgeShade shade;
+  bool operator==(const TEdgeLine&) const = default;
+};
+
+// The lines a panel's border and bevels draw, in the order they are drawn (a later line over
+// an earlier one where they cross), and the area they leave inside for the caption.
+struct TPanelFrame {
+  std::vector<TEdgeLine> lines;
+  TRect inside;
+};
 
 class TPanel : public TWinControl {
  public:
@@ -39,6 +60,10 @@ class TPanel : public TWinControl {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
+  // What the border and the bevels draw at the panel's size: outside in, the single border
+  // (sunken in two lines with the 3D look, one black line without it), the outer bevel, the
+  // inner one, each raised bevel light at the top left and dark at the bottom right.
+  TPanelFrame Frame() const;
   // Paints the control when its window is painted (called by the backend).
   void Paint(TCanvasPainter& painter);
 
@@ -115,6 +140,9 @@ class TBevel : public TControl {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
+  // The lines the bevel draws at its size: a lowered one dark first (the top, left or outer
+  // line) and light second, a raised one the other way round.
+  std::vector<TEdgeLine> Lines() const;
   // Paints the control when its window is painted (called by the backend).
   void Paint(TCanvasPainter& painter);
 

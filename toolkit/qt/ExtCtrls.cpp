@@ -18,18 +18,26 @@
 
 namespace {
 
-void DrawEdge(QPainter& painter, QRect& rect, TBevelCut cut) {
-  if (cut == bvNone || rect.width() < 2 || rect.height() < 2) return;
+// Fills the lines of a bevel or a border in the palette's shades.
+void DrawLines(QPainter& painter, const std::vector<TEdgeLine>& lines) {
   const QPalette palette = QApplication::palette();
-  const QColor light = palette.color(QPalette::Light);
-  const QColor dark = palette.color(QPalette::Dark);
-  const QColor topLeft = cut == bvRaised ? light : dark;
-  const QColor bottomRight = cut == bvRaised ? dark : light;
-  painter.fillRect(rect.left(), rect.top(), rect.width(), 1, topLeft);
-  painter.fillRect(rect.left(), rect.top(), 1, rect.height(), topLeft);
-  painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
-  painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
-  rect.adjust(1, 1, -1, -1);
+  for (const TEdgeLine& line : lines) {
+    QColor colour(Qt::black);
+    switch (line.shade) {
+      case TEdgeShade::Light:
+        colour = palette.color(QPalette::Light);
+        break;
+      case TEdgeShade::Dark:
+        colour = palette.color(QPalette::Dark);
+        break;
+      case TEdgeShade::Shadow:
+        colour = palette.color(QPalette::Shadow);
+        break;
+      case TEdgeShade::Black:
+        break;
+    }
+    painter.fillRect(line.rect.Left, line.rect.Top, line.rect.Width(), line.rect.Height(), colour);
+  }
 }
 
 }  // namespace
@@ -78,22 +86,11 @@ void TPanel::ShowCaption() { static_cast<QLabel*>(WidgetOf(this))->setText(ToQSt
 
 void TPanel::Paint(TCanvasPainter& canvasPainter) {
   QPainter& painter = canvasPainter.painter;
-  QRect rect(0, 0, Width(), Height());
-  painter.fillRect(rect, ToQColor(Color()));
-  if (FBorderStyle == bsSingleBorder) {
-    if (FCtl3D) {
-      DrawEdge(painter, rect, bvLowered);
-      painter.setPen(QApplication::palette().color(QPalette::Shadow));
-      painter.drawRect(rect.adjusted(0, 0, -1, -1));
-      rect.adjust(1, 1, -1, -1);
-    } else {
-      painter.setPen(QColor(Qt::black));
-      painter.drawRect(rect.adjusted(0, 0, -1, -1));
-      rect.adjust(1, 1, -1, -1);
-    }
-  }
-  DrawEdge(painter, rect, FBevelOuter);
-  DrawEdge(painter, rect, FBevelInner);
+  painter.fillRect(0, 0, Width(), Height(), ToQColor(Color()));
+  const TPanelFrame frame = Frame();
+  DrawLines(painter, frame.lines);
+  const QRect rect(frame.inside.Left, frame.inside.Top, frame.inside.Width(),
+                   frame.inside.Height());
   if (!FCaption.empty()) {
     // A layout made for a narrower face than the one the desktop substitutes would cut
     // the caption: it is squeezed to fit instead, so that it stays whole.
@@ -193,35 +190,4 @@ QColor TBackdrop::Of(const TControl& control) {
 
 void TBevel::MakeWindow() { SetWidgetOf(*this, new TPaintedWidget<TBevel>(this)); }
 
-void TBevel::Paint(TCanvasPainter& canvasPainter) {
-  QPainter& painter = canvasPainter.painter;
-  const QPalette palette = QApplication::palette();
-  const QColor dark = palette.color(QPalette::Dark);
-  const QColor light = palette.color(QPalette::Light);
-  const QColor first = FStyle == bsLowered ? dark : light;
-  const QColor second = FStyle == bsLowered ? light : dark;
-  const int w = Width();
-  const int h = Height();
-  switch (FShape) {
-    case bsTopLine:
-      painter.fillRect(0, 0, w, 1, first);
-      painter.fillRect(0, 1, w, 1, second);
-      break;
-    case bsBottomLine:
-      painter.fillRect(0, h - 2, w, 1, first);
-      painter.fillRect(0, h - 1, w, 1, second);
-      break;
-    case bsFrame:
-      painter.setPen(first);
-      painter.drawRect(0, 0, w - 2, h - 2);
-      painter.setPen(second);
-      painter.drawRect(1, 1, w - 2, h - 2);
-      break;
-    case bsBox:
-      painter.fillRect(0, 0, w, 1, first);
-      painter.fillRect(0, 0, 1, h, first);
-      painter.fillRect(0, h - 1, w, 1, second);
-      painter.fillRect(w - 1, 0, 1, h, second);
-      break;
-  }
-}
+void TBevel::Paint(TCanvasPainter& canvasPainter) { DrawLines(canvasPainter.painter, Lines()); }

@@ -1,64 +1,144 @@
-// The Win32 backend of panels, images and bevels: STATIC child windows for panels and
-// bevels, and a window of our own class for images, which draws the picture or icon over its
-// parent's colour.
-//
-// Not yet built: the panel's bevels and border, the caption's alignment, transparency over
-// a sibling (an image shows its parent's colour through, not what lies under it), and the
-// bevel's shapes other than the etched frame.
+// The Win32 backend of panels, images and bevels. A panel is a STATIC child window (a window
+// of the system's that tells of its clicks and holds its caption for assistive technologies)
+// that the panel paints itself: its colour, its border and bevels in the system's 3D colours,
+// its caption. Images and bevels are windows of our own class, which draw what lies under
+// them (their parent's colour and the controls laid before them) and themselves over it.
 
 #include "toolkit/ExtCtrls.h"
 
 #include "toolkit/win32/PaintedWindow.h"
 
+namespace {
+
+// Fills the lines of a bevel or a border in the system's 3D colours.
+void DrawLines(HDC dc, const std::vector<TEdgeLine>& lines) {
+  for (const TEdgeLine& line : lines) {
+    COLORREF colour = RGB(0, 0, 0);
+    switch (line.shade) {
+      case TEdgeShade::Light:
+        colour = GetSysColor(COLOR_BTNHIGHLIGHT);
+        break;
+      case TEdgeShade::Dark:
+        colour = GetSysColor(COLOR_BTNSHADOW);
+        break;
+      case TEdgeShade::Shadow:
+        colour = GetSysColor(COLOR_3DDKSHADOW);
+        break;
+      case TEdgeShade::Black:
+        break;
+    }
+    SetDCBrushColor(dc, colour);
+    const RECT area{line.rect.Left, line.rect.Top, line.rect.Right, line.rect.Bottom};
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  }
+}
+
+// A panel's STATIC window, painted by the panel: owner-drawn, so that the system draws none
+// of its own look over the panel's, even when the caption changes (its parent is asked to
+// draw it and leaves that to the paint that follows).
+class TPanelWindow : public TClickingWindow {
+ public:
+  explicit TPanelWindow(TPanel& panel) : TClickingWindow(panel, STN_CLICKED), FPanel(panel) {}
+
+  bool Message(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_PAINT:
+        PaintWindow(FWindow,
+                    [this](TCanvasPainter& painter, const TRect&) { FPanel.Paint(painter); });
+        return true;
+      case WM_PRINTCLIENT:
+        PrintWindowClient(wParam, lParam,
+                          [this](TCanvasPainter& painter) { FPanel.Paint(painter); });
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  TPanel& FPanel;
+};
+
+}  // namespace
+
+// ---- TPanel ----
+
 void TPanel::MakeWindow() {
-  TControlPrivate::DefineWindow(*this, std::make_unique<TClickingWindow>(*this, STN_CLICKED),
-                                "STATIC", SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY);
+  TControlPrivate::DefineWindow(*this, std::make_unique<TPanelWindow>(*this), "STATIC",
+                                SS_OWNERDRAW | SS_NOTIFY);
 }
 
 void TPanel::ShowCaption() { TControlPrivate::SetText(*this, FCaption); }
 
+// Its colour, its border and bevels, and the caption inside them, centred on the height.
+void TPanel::Paint(TCanvasPainter& painter) {
+  HDC dc = painter.dc;
+  const RECT all{0, 0, Width(), Height()};
+  FillRect(dc, &all, TControlPrivate::BrushOf(*this));
+  const TPanelFrame frame = Frame();
+  DrawLines(dc, frame.lines);
+  if (FCaption.empty() || frame.inside.Width() <= 0 || frame.inside.Height() <= 0) return;
+  painter.UseFont(*Font());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
+  RECT inside{frame.inside.Left, frame.inside.Top, frame.inside.Right, frame.inside.Bottom};
+  UINT flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+  if (FAlignment == taCenter) flags |= DT_CENTER;
+  if (FAlignment == taRightJustify) flags |= DT_RIGHT;
+  DrawTextA(dc, FCaption.data(), static_cast<int>(FCaption.size()), &inside, flags);
+}
+
+// ---- TImage ----
+
 void TImage::MakeWindow() { TPaintedWindow<TImage>::DefineWindowOf(*this); }
 
-// The parent's colour, and over it the icon at its own size or the picture.
+// What it stands on, and over it the icon at its own size or the picture, which show that
+// through their transparent pixels.
 void TImage::Paint(TCanvasPainter& painter) {
-  TBackdrop::Fill(painter.dc, *this);
-  TBackdrop::Draw(painter.dc, *this, 0, 0);
-}
-
-TControl& TBackdrop::Under(TControl& control) {
-  return control.Parent() != nullptr ? static_cast<TControl&>(*control.Parent()) : control;
-}
-
-void TBackdrop::Fill(HDC dc, TControl& control) {
-  const RECT all{0, 0, control.Width(), control.Height()};
-  FillRect(dc, &all, TControlPrivate::BrushOf(Under(control)));
-}
-
-void TBackdrop::Draw(HDC dc, TImage& image, int x, int y) {
-  if (const TIcon* icon = image.Picture()->CurrentIcon()) {
+  TBackdrop::Paint(painter, *this);
+  if (const TIcon* icon = FPicture.CurrentIcon()) {
     if (icon->Handle() != nullptr)
-      DrawIconEx(dc, x, y, icon->Handle(), 0, 0, 0, nullptr, DI_NORMAL);
+      DrawIconEx(painter.dc, 0, 0, icon->Handle(), 0, 0, 0, nullptr, DI_NORMAL);
     return;
   }
-  DrawPicture(dc, image.Picture()->Data(), x, y,
-              static_cast<COLORREF>(ColorToRGB(Under(image).Color())), image.Transparent());
+  DrawPicture(painter.dc, FPicture.Data(), 0, 0, FTransparent);
 }
 
-void TBackdrop::Paint(HDC dc, TControl& control) {
-  Fill(dc, control);
+// ---- TBevel ----
+
+void TBevel::MakeWindow() { TPaintedWindow<TBevel>::DefineWindowOf(*this); }
+
+void TBevel::Paint(TCanvasPainter& painter) {
+  TBackdrop::Paint(painter, *this);
+  DrawLines(painter.dc, Lines());
+}
+
+// ---- what a control stands on ----
+
+void TBackdrop::Paint(TCanvasPainter& painter, TControl& control) {
+  if (painter.layers == TPaintLayers::ControlOnly) return;
+  HDC dc = painter.dc;
   TWinControl* parent = control.Parent();
+  const RECT all{0, 0, control.Width(), control.Height()};
+  FillRect(dc, &all, TControlPrivate::BrushOf(parent != nullptr ? *parent : control));
   if (parent == nullptr) return;
-  // The images laid before it among its parent's controls, where they meet it.
+  // Each control beneath draws itself alone, moved to its place from this one's and kept
+  // within its own rectangle; controls laid later lie over those laid before.
   for (int i = 0; i < parent->ControlCount() && parent->Controls(i) != &control; ++i) {
-    auto* image = dynamic_cast<TImage*>(parent->Controls(i));
-    if (image == nullptr || !image->Visible()) continue;
-    const int x = image->Left() - control.Left();
-    const int y = image->Top() - control.Top();
-    if (x < control.Width() && y < control.Height() && x + image->Width() > 0 &&
-        y + image->Height() > 0) {
-      Draw(dc, *image, x, y);
+    TControl& beneath = *parent->Controls(i);
+    HWND window = TControlPrivate::WindowOf(beneath);
+    if (window == nullptr || !beneath.Visible()) continue;
+    const int x = beneath.Left() - control.Left();
+    const int y = beneath.Top() - control.Top();
+    if (x >= control.Width() || y >= control.Height() || x + beneath.Width() <= 0 ||
+        y + beneath.Height() <= 0) {
+      continue;
     }
+    const int saved = SaveDC(dc);
+    if (saved == 0) continue;
+    OffsetViewportOrgEx(dc, x, y, nullptr);
+    IntersectClipRect(dc, 0, 0, beneath.Width(), beneath.Height());
+    SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    RestoreDC(dc, saved);
   }
 }
-
-void TBevel::MakeWindow() { TControlPrivate::DefineWindow(*this, "STATIC", SS_ETCHEDFRAME); }

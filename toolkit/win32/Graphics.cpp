@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Dib.h"
@@ -22,10 +23,10 @@
 
 struct TPictureData {
   DibPicture pixels;
-  // The pixels as last drawn, mixed with what they stood on; made again only when that or
-  // the transparency changes (a transparent label over the picture draws it too).
-  mutable std::vector<std::uint32_t> shown;
-  mutable COLORREF shownOver = 0;
+  // The pixels as drawn, in a bitmap of premultiplied alpha (the transparent colour's alpha
+  // none), for blending over what the picture stands on; made again only when the
+  // transparency changes (the controls over the picture draw it too).
+  mutable std::shared_ptr<std::remove_pointer_t<HBITMAP>> shown;
   mutable bool shownTransparent = false;
 };
 
@@ -199,9 +200,6 @@ int TPicture::Height() const { return FData->pixels.height; }
 
 // ---- pictures on GDI ----
 
-namespace {
-
-// A 32-bit top-down bitmap's description for GDI.
 BITMAPINFO TopDownInfo(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -213,40 +211,54 @@ BITMAPINFO TopDownInfo(int width, int height) {
   return info;
 }
 
+namespace {
+
+// The picture's pixels with their alpha premultiplied, as alpha blending takes them; a
+// transparent picture's pixels of the colour of its bottom-left one made fully transparent,
+// as icons on tool bars and dialogs are.
+std::vector<std::uint32_t> PremultipliedPixels(const DibPicture& picture, bool transparent) {
+  const std::uint32_t key =
+      picture.pixels[static_cast<size_t>(picture.height - 1) * static_cast<size_t>(picture.width)] |
+      0xFF000000;
+  std::vector<std::uint32_t> shown(picture.pixels.size());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const std::uint32_t pixel = picture.pixels[i];
+    const std::uint32_t alpha = transparent && (pixel | 0xFF000000) == key ? 0 : pixel >> 24;
+    std::uint32_t mixed = alpha << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+      mixed |= ((pixel >> shift & 0xFF) * alpha / 255) << shift;
+    }
+    shown[i] = mixed;
+  }
+  return shown;
+}
+
 }  // namespace
 
-void DrawPicture(HDC dc, const TPictureData& data, int x, int y, COLORREF backdrop,
-                 bool transparent) {
+void DrawPicture(HDC dc, const TPictureData& data, int x, int y, bool transparent) {
   const DibPicture& picture = data.pixels;
   if (picture.Empty()) return;
-  if (data.shown.empty() || data.shownOver != backdrop || data.shownTransparent != transparent) {
-    // Transparent pictures leave out the colour of their bottom-left pixel, as icons on
-    // tool bars and dialogs do.
-    const std::uint32_t key =
-        picture
-            .pixels[static_cast<size_t>(picture.height - 1) * static_cast<size_t>(picture.width)] |
-        0xFF000000;
-    const std::uint32_t under =
-        GetRValue(backdrop) << 16 | GetGValue(backdrop) << 8 | GetBValue(backdrop);
-    data.shown.resize(picture.pixels.size());
-    for (size_t i = 0; i < data.shown.size(); ++i) {
-      const std::uint32_t pixel = picture.pixels[i];
-      const std::uint32_t alpha = transparent && (pixel | 0xFF000000) == key ? 0 : pixel >> 24;
-      std::uint32_t mixed = 0;
-      for (int shift = 0; shift < 24; shift += 8) {
-        const std::uint32_t over = pixel >> shift & 0xFF;
-        const std::uint32_t base = under >> shift & 0xFF;
-        mixed |= ((over * alpha + base * (255 - alpha)) / 255) << shift;
-      }
-      data.shown[i] = mixed;
+  if (!data.shown || data.shownTransparent != transparent) {
+    const BITMAPINFO info = TopDownInfo(picture.width, picture.height);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr || bits == nullptr) {
+      if (bitmap != nullptr) DeleteObject(bitmap);
+      return;
     }
-    data.shownOver = backdrop;
+    data.shown.reset(bitmap, DeleteObject);
+    const std::vector<std::uint32_t> shown = PremultipliedPixels(picture, transparent);
+    std::memcpy(bits, shown.data(), shown.size() * sizeof(std::uint32_t));
     data.shownTransparent = transparent;
   }
-  const BITMAPINFO info = TopDownInfo(picture.width, picture.height);
-  SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height),
-                    0, 0, 0, static_cast<UINT>(picture.height), data.shown.data(), &info,
-                    DIB_RGB_COLORS);
+  HDC source = CreateCompatibleDC(dc);
+  if (source == nullptr) return;
+  HGDIOBJ old = SelectObject(source, data.shown.get());
+  const BLENDFUNCTION over{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  GdiAlphaBlend(dc, x, y, picture.width, picture.height, source, 0, 0, picture.width,
+                picture.height, over);
+  SelectObject(source, old);
+  DeleteDC(source);
 }
 
 HICON IconOfPicture(const DibPicture& picture) {

@@ -38,7 +38,7 @@ TSize TLabel::MeasureCaption() {
 void TLabel::Paint(TCanvasPainter& painter) {
   HDC dc = painter.dc;
   if (FTransparent) {
-    TBackdrop::Paint(dc, *this);
+    TBackdrop::Paint(painter, *this);
   } else {
     const RECT all{0, 0, Width(), Height()};
     FillRect(dc, &all, TControlPrivate::BrushOf(*this));

@@ -1,6 +1,6 @@
 #pragma once
-// The windows of our own class on which the images and labels paint themselves, and what a
-// control that paints only part of its rectangle stands on.
+// The windows of our own class on which the images, labels and bevels paint themselves, and
+// what a control that paints only part of its rectangle stands on.
 
 #include <memory>
 #include <string>
@@ -8,9 +8,10 @@
 #include "toolkit/win32/ControlPrivate.h"
 #include "toolkit/win32/Painting.h"
 
-// A window of a class of our own on which a control paints itself (Control::Paint), and
-// which passes the clicks on: the images and the labels, which have no window of the
-// system's that draws them as they are drawn.
+// A window of a class of our own on which a control paints itself (Control::Paint), also
+// into another context (WM_PRINTCLIENT), and which passes the clicks on: the images, the
+// labels and the bevels, which have no window of the system's that draws them as they are
+// drawn.
 template <class Control>
 class TPaintedWindow : public TControlPrivate {
  public:
@@ -40,6 +41,10 @@ class TPaintedWindow : public TControlPrivate {
             control->Paint(painter);
           });
           return 0;
+        case WM_PRINTCLIENT:
+          PrintWindowClient(wParam, lParam,
+                            [control](TCanvasPainter& painter) { control->Paint(painter); });
+          return 0;
         case WM_ERASEBKGND:
           return 1;  // the paint fills every pixel
         case WM_LBUTTONUP:
@@ -53,21 +58,11 @@ class TPaintedWindow : public TControlPrivate {
   }
 };
 
-class TImage;
-
-// What an image or a transparent label stands on: its parent's colour, and the images that
-// lie under it.
+// What an image, a bevel or a transparent label stands on: its parent's colour and, over it,
+// the controls laid before it among its parent's controls where they meet it, each asked to
+// draw itself alone there (WM_PRINTCLIENT), so that what the control leaves undrawn or
+// transparent shows them. Nothing when the paint asks for the control alone.
 class TBackdrop {
  public:
-  // Fills the control's area with its parent's colour.
-  static void Fill(HDC dc, TControl& control);
-  // The parent's colour and, over it, the images laid before the control among its
-  // parent's controls, where they meet it.
-  static void Paint(HDC dc, TControl& control);
-  // The image's icon or picture with its top left at (x, y).
-  static void Draw(HDC dc, TImage& image, int x, int y);
-
- private:
-  // What the control stands on: its parent, or itself when it has none.
-  static TControl& Under(TControl& control);
+  static void Paint(TCanvasPainter& painter, TControl& control);
 };

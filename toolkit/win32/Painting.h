@@ -14,11 +14,12 @@ HFONT DrawingFontOf(const TFont& font);
 struct DibPicture;
 struct TPictureData;
 
-// Draws a picture read from the program's resources with its top left at (x, y) over
-// `backdrop`: its alpha mixes it with the backdrop, and a transparent one leaves out the colour
-// of its bottom-left pixel.
-void DrawPicture(HDC dc, const TPictureData& picture, int x, int y, COLORREF backdrop,
-                 bool transparent);
+// Draws a picture read from the program's resources with its top left at (x, y) over what the
+// context shows there: its alpha mixes it with that, and a transparent one leaves out the
+// colour of its bottom-left pixel.
+void DrawPicture(HDC dc, const TPictureData& picture, int x, int y, bool transparent);
+// A 32-bit top-down bitmap's description for GDI (pixels 0xAARRGGBB, the first row on top).
+BITMAPINFO TopDownInfo(int width, int height);
 // An icon of the picture, its alpha for its transparency; the caller destroys it.
 HICON IconOfPicture(const DibPicture& picture);
 
@@ -28,12 +29,18 @@ HICON IconOf(const TImageList& list, int index);
 // The common controls' image list of the list's pictures, kept by the list.
 HIMAGELIST ImageListOf(const TImageList& list);
 
+// What a paint draws of a control that shows what lies under it (an image, a transparent
+// label): that and the control, or the control alone, for a control above it that draws
+// what it stands on.
+enum class TPaintLayers { WithBackdrop, ControlOnly };
+
 // A paint in progress on a control's window, which its canvas draws on. A font is selected
 // into the context only when it is not already (a grid's cells ask for theirs hundreds of
 // times); the context gets its own font back when the paint ends.
 class TCanvasPainter {
  public:
-  explicit TCanvasPainter(HDC paintDc) : dc(paintDc) {}
+  explicit TCanvasPainter(HDC paintDc, TPaintLayers paintLayers = TPaintLayers::WithBackdrop)
+      : dc(paintDc), layers(paintLayers) {}
   ~TCanvasPainter() {
     if (FOriginal != nullptr) SelectObject(dc, FOriginal);
   }
@@ -50,6 +57,7 @@ class TCanvasPainter {
   }
 
   const HDC dc;
+  const TPaintLayers layers;
 
  private:
   HFONT FSelected = nullptr;
@@ -95,4 +103,15 @@ void PaintWindow(HWND window, Paint&& paint) {
     Application->HandleErrors([&] { paint(painter, dirty); });
   }
   EndPaint(window, &area);
+}
+
+// Answers a window's WM_PRINTCLIENT, the paint into another context (a picture of the window,
+// or a control above it drawing what it stands on): `paint(painter)` draws into it, the
+// backdrop too when the message asks for the background (PRF_ERASEBKGND).
+template <class Paint>
+void PrintWindowClient(WPARAM dc, LPARAM flags, Paint&& paint) {
+  TCanvasPainter painter{reinterpret_cast<HDC>(dc), (flags & PRF_ERASEBKGND) != 0
+                                                        ? TPaintLayers::WithBackdrop
+                                                        : TPaintLayers::ControlOnly};
+  Application->HandleErrors([&] { paint(painter); });
 }
