@@ -212,6 +212,43 @@ class TFontControlsTest : public QObject {
     Form1->StringGrid1->Repaint();  // any size draws, bounded
   }
 
+  // A box of one line takes the first line of what is pasted into it, as the desktops' boxes
+  // do; what the box held beyond the insertion stays.
+  void aPastedSizeKeepsItsFirstLine_data() {
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a line break after it") << "12" << true << "14\n"
+                                           << "14";
+    QTest::newRow("CR LF after it") << "12" << true << "14\r\n"
+                                    << "14";
+    QTest::newRow("two lines") << "12" << true << "1\n4"
+                               << "1";
+    QTest::newRow("a lone CR") << "12" << true << "3\r9"
+                               << "3";
+    QTest::newRow("pasted between digits") << "12" << false << "0\n5"
+                                           << "102";
+  }
+  void aPastedSizeKeepsItsFirstLine() {
+    QFETCH(QString, held);
+    QFETCH(bool, selected);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    TypeSize(held);
+    QLineEdit* edit = SizeBox()->lineEdit();
+    if (selected) {
+      edit->selectAll();
+    } else {
+      edit->setCursorPosition(1);
+    }
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(SizeText(), shown);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(Form1->StringGrid1->Font()->Size(), shown.toInt());
+  }
+
   void eachKeystrokeAppliesItsText() {
     std::vector<int> sizes;
     Form1->ComboBox2->SetOnChange([&](TObject* sender) {

@@ -13,6 +13,7 @@
 #include <QStyleOptionComboBox>
 #include <QValidator>
 #include <QWheelEvent>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -24,12 +25,31 @@
 
 namespace {
 
+// A box of one line keeps the first line of a text pasted or dropped into it, as the
+// system's own boxes do: from a line break before the cursor, which stands after what was
+// inserted, up to the cursor goes; what the box held after the insertion stays.
+void KeepFirstInsertedLine(QString& input, int& cursor) {
+  const auto lineBreakFrom = [&input](qsizetype from) {
+    for (qsizetype i = from; i < input.size(); ++i) {
+      if (input[i] == u'\n' || input[i] == u'\r') return i;
+    }
+    return qsizetype{-1};
+  };
+  const qsizetype lineBreak = lineBreakFrom(0);
+  if (lineBreak < 0) return;
+  input.remove(lineBreak, std::max<qsizetype>(cursor, lineBreak) - lineBreak);
+  // A text that code sets has the cursor at its end: it keeps its first line alone.
+  if (const qsizetype next = lineBreakFrom(lineBreak); next >= 0) input.truncate(next);
+  cursor = static_cast<int>(lineBreak);
+}
+
 // Refuses any text with a character that the code page cannot represent, so the box only
-// ever holds what its 8-bit text can say.
+// ever holds what its 8-bit text can say; a text of more lines keeps its first.
 class TCodePageValidator : public QValidator {
  public:
   using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
+  State validate(QString& input, int& cursor) const override {
+    KeepFirstInsertedLine(input, cursor);
     FRefused = false;
     for (const char32_t ch : input.toUcs4()) {
       if (ch == 0 || !CodePage::System().FromUnicode(ch)) {
