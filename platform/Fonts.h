@@ -167,6 +167,10 @@ std::vector<std::string> FontFamilyNames();
 // all, or for an empty name, the name comes back converted as it stands.
 std::string FontconfigFamilyName(const std::string& familyName);
 
+// Whether a platform family name (code-page bytes) is an installed family's, as
+// FontFamilyNames reports it (cut, or with "?", too), rather than one fontconfig substitutes.
+bool IsInstalledFamily(const std::string& familyName);
+
 // The UTF-8 name of the family that fontconfig draws a UTF-8 family name in: the family
 // itself when it is installed, else its alias or the default family; the name as it stands
 // when it is empty or fontconfig has no font at all.

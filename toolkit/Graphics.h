@@ -125,6 +125,12 @@ inline constexpr char DefaultFontName[] = "Default";
 // and what is handed to other programs (the copied rich text) name the same face by it.
 AnsiString DrawnFamilyName(const AnsiString& fontName);
 
+struct TCopiedFace;
+// The face that other programs are told for text in a font of this name (the copied rich
+// text): the family it is drawn in, by its own whole name, and the name as chosen for the
+// alternate where the desktop draws another family in its place.
+TCopiedFace CopiedFace(const AnsiString& fontName);
+
 // The largest character height in pixels that text is drawn at, whatever a font's size
 // holds: a larger glyph would take memory and time without bound, and no screen shows it.
 inline constexpr int MaxDrawnPixelSize = 1000;

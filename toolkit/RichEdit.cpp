@@ -88,8 +88,8 @@ void TRichEdit::CopyToClipboard() {
       FText.substr(static_cast<size_t>(FSelStart), static_cast<size_t>(FSelLength));
   TRichCharFormat format = CharFormat(FSelStart);
   // Other programs get the face that the toolkit draws for the name ("Default" means nothing
-  // to them).
-  format.Name = DrawnFamilyName(format.Name);
+  // to them, nor a family the desktop replaced).
+  format.Face = CopiedFace(format.Name);
   CopyFormattedText(*this, selection, format);
 }
 

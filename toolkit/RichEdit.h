@@ -49,7 +49,7 @@ class TRichEdit : public TWinControl {
   TTextAttributes* SelAttributes() { return &FSelAttributes; }
 
   // Puts the selection on the clipboard as RTF, HTML and plain text in one content, naming
-  // the face by the family it is drawn in (DrawnFamilyName); an empty selection leaves the
+  // the face by the family it is drawn in (CopiedFace); an empty selection leaves the
   // clipboard as it is.
   void CopyToClipboard();
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/CodePage.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -132,16 +133,26 @@ void AppendRtfCharacter(std::string& rtf, unsigned char byte, const CodePage& co
   }
 }
 
-// A face name in the font table, where ";" ends the name and so goes as its byte.
-void AppendRtfFaceName(std::string& rtf, const AnsiString& name, const CodePage& codePage) {
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == ';' || byte < 0x20) {
-      AppendRtfByte(rtf, byte);
+// A face name (UTF-8) in the font table, where ";" ends the name and so goes as its byte:
+// printable ASCII as itself, every other character in its Unicode form with the code page's
+// byte, or "?", as the fallback.
+void AppendRtfFaceName(std::string& rtf, std::string_view utf8, const CodePage& codePage) {
+  ForEachUtf8Character(utf8, [&](char32_t ch) {
+    if (ch == ';' || ch < 0x20) {
+      AppendRtfByte(rtf, static_cast<unsigned char>(ch));
+    } else if (ch < 0x7F) {
+      if (ch == '\\' || ch == '{' || ch == '}') rtf += '\\';
+      rtf += static_cast<char>(ch);
     } else {
-      AppendRtfCharacter(rtf, byte, codePage);
+      AppendRtfUnicode(rtf, ch, codePage.FromUnicode(ch).value_or('?'));
     }
-  }
+  });
+}
+
+// The face a reader is told, and its alternate, in UTF-8.
+TCopiedFace CopiedFaceOf(const TRichCharFormat& format, const CodePage& codePage) {
+  if (!format.Face.Family.empty()) return format.Face;
+  return {codePage.ToUtf8(format.Name), {}};
 }
 
 void AppendRtfSwitch(std::string& rtf, const char* word, bool on) {
@@ -202,8 +213,10 @@ std::string CssString(const std::string& utf8) {
 
 std::string HtmlStyleOf(const TRichCharFormat& format, const CodePage& codePage) {
   std::string style;
-  if (!format.Name.empty()) {
-    style += "font-family:" + CssString(codePage.ToUtf8(format.Name)) + "; ";
+  if (const TCopiedFace face = CopiedFaceOf(format, codePage); !face.Family.empty()) {
+    style += "font-family:" + CssString(face.Family);
+    if (!face.Alternate.empty()) style += ", " + CssString(face.Alternate);
+    style += "; ";
   }
   if (const auto points = WrittenPointSize(format.Size)) {
     style += "font-size:" + std::to_string(*points) + "pt; ";
@@ -228,7 +241,8 @@ std::span<const TRichTextMimeType> RichTextMimeTypes() { return MimeTypes; }
 
 std::string RichTextAsRtf(const AnsiString& text, const TRichCharFormat& format,
                           const CodePage& codePage) {
-  const bool hasFace = !format.Name.empty();
+  const TCopiedFace face = CopiedFaceOf(format, codePage);
+  const bool hasFace = !face.Family.empty();
   const std::optional<int> points = WrittenPointSize(format.Size);
   const std::string halfPoints = points ? std::to_string(*points * 2) : std::string();
 
@@ -239,7 +253,12 @@ std::string RichTextAsRtf(const AnsiString& text, const TRichCharFormat& format,
       rtf += "\\fcharset" + std::to_string(*charset);
     }
     rtf += ' ';
-    AppendRtfFaceName(rtf, format.Name, codePage);
+    AppendRtfFaceName(rtf, face.Family, codePage);
+    if (!face.Alternate.empty()) {
+      rtf += "{\\*\\falt ";
+      AppendRtfFaceName(rtf, face.Alternate, codePage);
+      rtf += '}';
+    }
     rtf += ";}}";
   }
   // The automatic colour is the empty first entry, which \cf0 selects.

@@ -5,6 +5,8 @@
 //
 // What a reader gets from the format:
 // - Name: the face. An empty name writes no face, so the reader keeps its default face.
+//   Where Face names a family, the reader gets that (whole, in Unicode) in Name's place, with
+//   its alternate: RTF's \falt, the second family of HTML's font-family.
 // - Size, in points: 0 writes no size (the reader's default size, as a font of height 0
 //   asks the platform for its default); a negative size is a cell height of that many
 //   points, and without the face's metrics the nearest size to write is that many points;
@@ -33,10 +35,19 @@ class CodePage;
 // half-points and twentieths of a point fit the signed 16-bit values of RTF.
 inline constexpr int RichTextMaxPointSize = 1638;
 
+// A face as other programs are told it, in UTF-8: the family, and the one to use where the
+// reader has not that family (empty: none).
+struct TCopiedFace {
+  std::string Family;
+  std::string Alternate;
+  bool operator==(const TCopiedFace&) const = default;
+};
+
 // The character format of the editor's selection.
 struct TRichCharFormat {
-  AnsiString Name;  // code-page bytes
-  int Size = 0;     // points, signed 32-bit as the font holds it
+  AnsiString Name;   // code-page bytes
+  TCopiedFace Face;  // where empty, Name is the face
+  int Size = 0;      // points, signed 32-bit as the font holds it
   bool Bold = false;
   bool Italic = false;
   bool Underline = false;

@@ -85,6 +85,10 @@ std::string FontconfigSubstitute(const std::string& utf8Family) {
   return matched.empty() ? utf8Family : matched;
 }
 
+bool IsInstalledFamily(const std::string& familyName) {
+  return !FontCatalog::FamilySpelling(familyName).empty();
+}
+
 std::string FontconfigFamilyName(const std::string& familyName) {
   // A substitute costs fontconfig a pass over its rules; the program takes its font list
   // once and for all at start, so each name is looked up once (on the one thread that

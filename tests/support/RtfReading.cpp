@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <set>
+#include <utility>
 
 #include "platform/CodePage.h"
 
@@ -12,12 +13,13 @@ int RtfReading::Property(const std::string& word) const {
 
 namespace {
 
-enum class Destination { Body, FontTable, ColourTable };
+enum class Destination { Body, FontTable, FontAlternate, ColourTable };
 
 struct Group {
   Destination Dest = Destination::Body;
   std::map<std::string, int> Properties;
   int Uc = 1;
+  bool Ignorable = false;  // opened by \*: the next word names a destination
 };
 
 const std::set<std::string> PropertyWords = {"f",  "af", "fs", "afs",    "b",
@@ -90,6 +92,12 @@ class Reader {
       FPos += 2;
       return Character(static_cast<unsigned char>(next), false);
     }
+    if (next == '*') {
+      FPos += 2;
+      if (FGroups.empty()) return void(Fail("\\* outside the document"));
+      FGroups.back().Ignorable = true;
+      return;
+    }
     Fail(QStringLiteral("unknown control symbol \\%1").arg(QChar(next)));
   }
 
@@ -120,6 +128,14 @@ class Reader {
 
   void Apply(const std::string& word, std::optional<int> value) {
     Group& group = FGroups.back();
+    if (std::exchange(group.Ignorable, false)) {
+      // The one destination of \* that the clipboard's documents hold.
+      if (word != "falt" || group.Dest != Destination::FontTable) {
+        return void(Fail("an unknown destination \\*\\" + QString::fromStdString(word)));
+      }
+      group.Dest = Destination::FontAlternate;
+      return;
+    }
     if (word == "rtf") {
       if (*value != 1 || FPos > 7) Fail("not \\rtf1 at the start");
     } else if (word == "ansicpg") {
@@ -192,6 +208,9 @@ class Reader {
         } else {
           FName.append(QString::fromUcs4(&ch, 1));
         }
+        break;
+      case Destination::FontAlternate:
+        FReading.Fonts[FFont].Alternate.append(QString::fromUcs4(&ch, 1));
         break;
       case Destination::ColourTable:
         if (!isSeparator) return void(Fail("text in the colour table"));

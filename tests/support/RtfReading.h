@@ -1,8 +1,8 @@
 #pragma once
 // A strict reader for the small RTF documents of the clipboard: it refuses anything that is
-// not well formed (unbalanced groups, bytes outside printable ASCII, unknown control words,
-// broken escapes, a \u without its fallback) and reads back the font table, the colour table,
-// the character properties in force at the text and the text itself.
+// not well formed (unbalanced groups, bytes outside printable ASCII, unknown control words or
+// destinations, broken escapes, a \u without its fallback) and reads back the font table,
+// the colour table, the character properties in force at the text and the text itself.
 
 #include <QColor>
 #include <QString>
@@ -15,6 +15,7 @@
 struct RtfFont {
   std::optional<int> Charset;
   QString Name;
+  QString Alternate;  // {\*\falt ...}
 };
 
 struct RtfReading {

@@ -10,6 +10,7 @@
 #include <QTextFragment>
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/CodePage.h"
@@ -17,6 +18,7 @@
 #include "tests/support/RtfReading.h"
 #include "toolkit/RichEdit.h"
 #include "toolkit/RichTextFormats.h"
+#include "toolkit/Screen.h"
 #include "toolkit/qt/QtBridge.h"
 
 namespace {
@@ -294,27 +296,47 @@ void TRichTextTest::mimeTypesOfferRtfThenHtmlThenPlainText() {
 void TRichTextTest::theEditorsCopyNamesTheFaceDrawn_data() {
   QTest::addColumn<QByteArray>("name");  // code-page bytes, as the grid's font holds it
   QTest::addColumn<QString>("face");
+  QTest::addColumn<QString>("alternate");
 
   const QByteArray longName = LongFamilyName;
   // Three families alike in their first 31 characters: each is named whole.
-  QTest::newRow("a long name") << longName << QString(longName);
-  QTest::newRow("a long name, Light") << longName + " Light" << QString(longName + " Light");
-  QTest::newRow("a long name, Medium") << longName + " Medium" << QString(longName + " Medium");
+  QTest::newRow("a long name") << longName << QString(longName) << QString();
+  QTest::newRow("a long name, Light")
+      << longName + " Light" << QString(longName + " Light") << QString();
+  QTest::newRow("a long name, Medium")
+      << longName + " Medium" << QString(longName + " Medium") << QString();
   // Code page 1252 has every letter of it in one byte.
   const QString overlong = QString::fromStdString(OverlongFamilyName());
-  QTest::newRow("a name longer than 255 bytes is cut to them")
-      << overlong.toLatin1() << overlong.left(LongestKeptName);
+  // The font list holds its first 255 bytes; the reader gets its whole name.
+  QTest::newRow("a name longer than 255 bytes, whole")
+      << overlong.toLatin1().left(LongestKeptName) << overlong << QString();
   // "Default" means nothing to a word processor: the face it is drawn in does.
   TFont general;
   general.SetName("Default");
   const QString drawn = QFontInfo(ToQFont(general)).family();
   QVERIFY(!drawn.isEmpty() && drawn != u"Default"_qs);
-  QTest::newRow("Default") << QByteArray("Default") << drawn;
+  QTest::newRow("Default") << QByteArray("Default") << drawn << QString();
+  // A family with letters the code page lacks is listed with "?" for them; the reader gets
+  // its own spelling.
+  const std::vector<AnsiString>& fonts = Screen->Fonts();
+  const auto greek = std::find(fonts.begin(), fonts.end(), AnsiString("Glyphane ?????"));
+  QVERIFY(greek != fonts.end());
+  QTest::newRow("letters the code page lacks")
+      << QByteArray("Glyphane ?????") << u"Glyphane \u03A9\u03BC\u03AD\u03B3\u03B1"_qs << QString();
+  // A family the machine has not is drawn in another: the reader gets that one, and the
+  // chosen one to use where it has it.
+  TFont missing;
+  missing.SetName("MS Sans Serif");
+  const QString substitute = QFontInfo(ToQFont(missing)).family();
+  QVERIFY(!substitute.isEmpty() && substitute != u"MS Sans Serif"_qs);
+  QTest::newRow("a family drawn in another")
+      << QByteArray("MS Sans Serif") << substitute << u"MS Sans Serif"_qs;
 }
 
 void TRichTextTest::theEditorsCopyNamesTheFaceDrawn() {
   QFETCH(QByteArray, name);
   QFETCH(QString, face);
+  QFETCH(QString, alternate);
 
   TRichEdit edit(nullptr);
   edit.SetText("A");
@@ -331,10 +353,13 @@ void TRichTextTest::theEditorsCopyNamesTheFaceDrawn() {
   QVERIFY2(rtf.Error.isEmpty(), qPrintable(rtf.Error));
   QCOMPARE(rtf.Fonts.size(), 1u);
   QCOMPARE(rtf.Fonts.at(rtf.Property("f")).Name, face);
+  QCOMPARE(rtf.Fonts.at(rtf.Property("f")).Alternate, alternate);
 
   const HtmlReading html = ReadHtml(copied->data(u"text/html"_qs).toStdString());
   QCOMPARE(html.Text, u"A"_qs);
-  QCOMPARE(html.Format.fontFamilies().toStringList(), QStringList{face});
+  QStringList families{face};
+  if (!alternate.isEmpty()) families << alternate;
+  QCOMPARE(html.Format.fontFamilies().toStringList(), families);
 }
 
 QTEST_MAIN(TRichTextTest)

@@ -13,7 +13,9 @@
 #include <cmath>
 
 #include "platform/CodePage.h"
+#include "platform/Fonts.h"
 #include "toolkit/FormReader.h"
+#include "toolkit/RichTextFormats.h"
 #include "toolkit/qt/QtBridge.h"
 #include "toolkit/qt/TextPictures.h"
 
@@ -26,6 +28,16 @@ AnsiString DrawnFamilyName(const AnsiString& fontName) {
   // The family that the font system really draws it in: a desktop may name its general
   // font by a generic family ("Sans Serif") that no other program resolves the same way.
   return FromQString(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+}
+
+TCopiedFace CopiedFace(const AnsiString& fontName) {
+  if (fontName == DefaultFontName)
+    return {CodePage::System().ToUtf8(DrawnFamilyName(fontName)), {}};
+  // The font's own spelling, whole, of an installed family; fontconfig's substitute for any
+  // other, which the reader may not have, with the chosen name beside it.
+  TCopiedFace face{FontconfigFamilyName(fontName), {}};
+  if (!IsInstalledFamily(fontName)) face.Alternate = CodePage::System().ToUtf8(fontName);
+  return face;
 }
 
 // ---- TCanvas ----

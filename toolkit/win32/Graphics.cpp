@@ -15,9 +15,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "platform/Dib.h"
 #include "toolkit/Backend.h"
 #include "toolkit/FormReader.h"
+#include "toolkit/RichTextFormats.h"
 #include "toolkit/win32/ControlPrivate.h"
 #include "toolkit/win32/Painting.h"
 
@@ -40,6 +42,11 @@ AnsiString DrawnFamilyName(const AnsiString& fontName) {
   LOGFONTA font{};
   if (GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font) == 0) return "MS Shell Dlg";
   return font.lfFaceName;
+}
+
+// GDI takes the chosen name and substitutes as Windows does, as the reader's system will.
+TCopiedFace CopiedFace(const AnsiString& fontName) {
+  return {CodePage::System().ToUtf8(DrawnFamilyName(fontName)), {}};
 }
 
 // ---- fonts ----
