@@ -103,6 +103,8 @@ class TControlPrivate {
   long long FHintPlace = -1;
   // Whether the pointer is over the window, as the control was last told.
   bool FMouseInside = false;
+  // The name that assistive technologies read for the control (TControl::SetAccessibleName).
+  AnsiString FAccessibleName;
 };
 
 // A window whose notification `clickCode` is the control's click (a button's BN_CLICKED).

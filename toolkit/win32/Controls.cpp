@@ -1,9 +1,9 @@
 // The Win32 backend of controls: a child window per control, of the class that its kind
 // names, placed, shown, enabled and given the control's font, colour and font colour (a
 // transparent label its parent's colour) and its cursor; its hint is shown by its form's tool
-// tip, and it hears the pointer enter and leave its window.
-//
-// Not yet built: accessible names.
+// tip, and it hears the pointer enter and leave its window. Its accessible name is given to
+// the system's description of its window (Accessibility.h); a window of ours that describes
+// itself (the grid's) answers with the name itself.
 
 #include <algorithm>
 #include <string>
@@ -14,6 +14,7 @@
 #include "toolkit/ComCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Labels.h"
+#include "toolkit/win32/Accessibility.h"
 #include "toolkit/win32/ControlPrivate.h"
 #include "toolkit/win32/Painting.h"
 
@@ -75,6 +76,7 @@ TControl* OwnerControlOf(HWND child) {
 
 TControlPrivate::~TControlPrivate() {
   if (FWindow != nullptr) {
+    if (!FAccessibleName.empty()) ClearAccessibleAnnotations(FWindow);
     SetWindowLongPtrA(FWindow, GWLP_USERDATA, 0);
     DestroyWindow(FWindow);
   }
@@ -253,6 +255,7 @@ void TControlPrivate::Remake(TControl& control) {
   TControlPrivate& d = *control.d;
   if (d.FWindow == nullptr) return;
   d.FText = Text(control);
+  if (!d.FAccessibleName.empty()) ClearAccessibleAnnotations(d.FWindow);
   SetWindowLongPtrA(d.FWindow, GWLP_USERDATA, 0);
   DestroyWindow(d.FWindow);
   d.FWindow = nullptr;
@@ -289,6 +292,7 @@ void TControlPrivate::Realize(TControl& control) {
     SetWindowSubclass(window, ChildProc, 0, 0);
     control.ShowFont();
     ShowHintTool(control);
+    if (!d.FAccessibleName.empty()) AnnotateAccessibleName(window, d.FAccessibleName);
     d.Created();
   } else if (d.FWindow != nullptr && GetParent(d.FWindow) != parentWindow) {
     ::SetParent(d.FWindow, parentWindow);
@@ -359,7 +363,11 @@ void TControl::ApplyHint(const AnsiString&) { TControlPrivate::ShowHintTool(*thi
 // The window asks for the control's cursor each time the pointer moves over it.
 void TControl::ApplyCursor() {}
 
-void TControl::SetAccessibleName(const AnsiString&) {}
+void TControl::SetAccessibleName(const AnsiString& name) {
+  if (name == d->FAccessibleName) return;
+  d->FAccessibleName = name;
+  AnnotateAccessibleName(d->FWindow, name);
+}
 
 void TControl::Invalidate() {
   if (d->FWindow != nullptr) InvalidateRect(d->FWindow, nullptr, TRUE);
