@@ -1,6 +1,7 @@
 // The main window as a screen reader finds it through Active Accessibility: the grid as a
 // table of cells named as the Linux build names them, whose one selected cell follows the
-// current cell, announced as it moves; the table's lifetime; and the controls' names.
+// current cell, announced as it moves; the table's lifetime, in this process and from
+// another; and the names of the controls and of the tool bar's buttons.
 
 #include <algorithm>
 #include <climits>
@@ -428,4 +429,83 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the controls are named for assistive techno
       CHECK(given != "(failed)");
     }
   }
+}
+
+// The bar's own tool tip shows a button's hint, with its key; a screen reader hears the bare
+// command, as on Linux, whatever entry the bar gives the button. Where the system has Dynamic
+// Annotation, that name reaches the bar's description of the button.
+TEST_CASE_FIXTURE(TMainFormFixture, "the tool bar's buttons are named by their commands") {
+  HWND bar = Form1->ToolBar1->Handle();
+  REQUIRE(bar != nullptr);
+  const std::pair<TToolButton*, const char*> buttons[] = {
+      {Form1->BoldButton, "Bold"},           {Form1->ItalicButton, "Italic"},
+      {Form1->UnderlineButton, "Underline"}, {Form1->CopyCharButton, "Copy Char"},
+      {Form1->CopyFontButton, "Copy Font"},  {Form1->ToolButton4, "About"},
+  };
+  std::vector<LONG> named;
+  for (const auto& [button, name] : buttons) {
+    CAPTURE(name);
+    const LONG index =
+        static_cast<LONG>(SendMessageA(bar, TB_COMMANDTOINDEX, CommandOf(button), 0));
+    REQUIRE(index >= 0);
+    CHECK(ToolBarButtonName(bar, index + 1) == name);
+    CHECK(button->Hint() != name);
+    named.push_back(index + 1);
+  }
+  // The bar's other entries (its gaps, the places of the boxes) have no name of ours; nor
+  // has a child id past the bar's entries.
+  const LONG entries = static_cast<LONG>(SendMessageA(bar, TB_BUTTONCOUNT, 0, 0));
+  for (LONG child = 0; child <= entries + 1; ++child) {
+    CAPTURE(child);
+    if (std::find(named.begin(), named.end(), child) == named.end())
+      CHECK(ToolBarButtonName(bar, child).empty());
+  }
+  CHECK(ToolBarButtonName(Form1->Edit1->Handle(), 1).empty());
+
+  if (AccessibleAnnotationsAvailable()) {
+    TApartment apartment;
+    TRef<IAccessible> object;
+    Describe(bar, object);
+    for (size_t i = 0; i < named.size(); ++i)
+      CHECK(NameOf(object.Get(), named[i]) == buttons[i].second);
+  }
+}
+
+// Defined with the tests of the program itself (tst_program.cpp).
+AnsiString ProgramPath();
+HWND WindowOfProcess(DWORD processId, const char* title);
+
+// A screen reader is a program of its own: it holds the table through COM's proxies, and the
+// program's end leaves it a proxy that answers with an error.
+TEST_CASE("another process reads the running program's grid") {
+  TApartment apartment;
+  AnsiString command = "\"";
+  command += ProgramPath();
+  command += "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  REQUIRE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &startup, &process));
+  HWND window = WindowOfProcess(process.dwProcessId, "Glyphane");
+  REQUIRE(window != nullptr);
+  HWND grid = FindWindowExA(window, nullptr, "TGlyphaneGrid", nullptr);
+  TRef<IAccessible> table;
+  Describe(grid, table);
+  LONG count = 0;
+  CHECK(table->get_accChildCount(&count) == S_OK);
+  CHECK(count == 256);
+  CHECK(NameOf(table.Get(), CHILDID_SELF) == "Characters");
+  CHECK(NameOf(table.Get(), CellId(65)) == "A, chr(65)");
+  CHECK(NameOf(table.Get(), CellId(233)) == "\u00E9, chr(233)");
+  CHECK(RoleOf(table.Get(), CellId(65)) == ROLE_SYSTEM_CELL);
+  VARIANT selected;
+  CHECK(ChildIn(table->get_accSelection(&selected), selected) == CellId(0));
+
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  CHECK(WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0);
+  CHECK(FAILED(table->get_accChildCount(&count)));
+  table.Reset();
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
 }

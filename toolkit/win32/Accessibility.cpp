@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/CodePage.h"
+#include "toolkit/ComCtrls.h"
 
 namespace {
 
@@ -34,6 +35,57 @@ IAccPropServices* Annotations() {
   }();
   return services;
 }
+
+// The places of a tool bar's entries that may hold a button: the bar gives each of its
+// items an entry and at most one gap before it.
+LONG ToolBarPlaces(HWND bar) {
+  auto* control = dynamic_cast<TToolBar*>(TControlPrivate::ControlOf(bar));
+  return control != nullptr ? 2 * static_cast<LONG>(control->ControlCount()) : 0;
+}
+
+// Tells the annotation service the names of tool bars' buttons when it asks: one object for
+// every bar, since the service names the bar and the button in each question. It lives for
+// the program's life.
+class TToolBarNames final : public IAccPropServer {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    if (id == __uuidof(IUnknown) || id == IID_IAccPropServer) {
+      *object = static_cast<IAccPropServer*>(this);
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+  HRESULT STDMETHODCALLTYPE GetPropValue(const BYTE* identity, DWORD identityLength,
+                                         MSAAPROPID property, VARIANT* value,
+                                         BOOL* hasProperty) override {
+    if (value == nullptr || hasProperty == nullptr) return E_POINTER;
+    VariantInit(value);
+    *hasProperty = FALSE;
+    IAccPropServices* services = Annotations();
+    HWND bar = nullptr;
+    DWORD object = 0;
+    DWORD child = 0;
+    if (property != PROPID_ACC_NAME || services == nullptr ||
+        FAILED(services->DecomposeHwndIdentityString(identity, identityLength, &bar, &object,
+                                                     &child)) ||
+        static_cast<LONG>(object) != OBJID_CLIENT) {
+      return S_OK;
+    }
+    const AnsiString name = ToolBarButtonName(bar, static_cast<LONG>(child));
+    // A place without a button of a name keeps the system's naming.
+    if (name.empty()) return S_OK;
+    value->bstrVal = NewAccessibleText(name);
+    if (value->bstrVal == nullptr) return E_OUTOFMEMORY;
+    value->vt = VT_BSTR;
+    *hasProperty = TRUE;
+    return S_OK;
+  }
+};
 
 }  // namespace
 
@@ -65,11 +117,38 @@ void AnnotateAccessibleName(HWND window, const AnsiString& name) {
   services->SetHwndPropStr(window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, wide.data());
 }
 
-void ClearAccessibleAnnotations(HWND window) {
+LONG AnnotateToolBarButtons(HWND bar) {
+  IAccPropServices* services = bar != nullptr ? Annotations() : nullptr;
+  if (services == nullptr) return 0;
+  static TToolBarNames names;
+  const MSAAPROPID property = PROPID_ACC_NAME;
+  const LONG places = ToolBarPlaces(bar);
+  for (LONG place = 1; place <= places; ++place) {
+    services->SetHwndPropServer(bar, OBJID_CLIENT, static_cast<DWORD>(place), &property, 1, &names,
+                                ANNO_THIS);
+  }
+  return places;
+}
+
+AnsiString ToolBarButtonName(HWND bar, LONG childId) {
+  auto* control = dynamic_cast<TToolBar*>(TControlPrivate::ControlOf(bar));
+  TBBUTTON entry{};
+  if (control == nullptr || childId < 1 || childId > SendMessageA(bar, TB_BUTTONCOUNT, 0, 0) ||
+      !SendMessageA(bar, TB_GETBUTTON, static_cast<WPARAM>(childId - 1),
+                    reinterpret_cast<LPARAM>(&entry)) ||
+      (entry.fsStyle & BTNS_SEP) != 0) {
+    return {};
+  }
+  const TToolButton* button = ButtonOfCommand(*control, entry.idCommand);
+  return button != nullptr ? TControlPrivate::Of(*button).FAccessibleName : AnsiString();
+}
+
+void ClearAccessibleAnnotations(HWND window, LONG children) {
   IAccPropServices* services = window != nullptr ? Annotations() : nullptr;
   if (services == nullptr) return;
   MSAAPROPID property = PROPID_ACC_NAME;
-  services->ClearHwndProps(window, OBJID_CLIENT, CHILDID_SELF, &property, 1);
+  for (LONG child = CHILDID_SELF; child <= children; ++child)
+    services->ClearHwndProps(window, OBJID_CLIENT, static_cast<DWORD>(child), &property, 1);
 }
 
 bool AccessibleAnnotationsAvailable() {

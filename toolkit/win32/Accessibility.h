@@ -20,9 +20,19 @@ bool EnsureComApartment();
 // where the system offers no Dynamic Annotation.
 void AnnotateAccessibleName(HWND window, const AnsiString& name);
 
-// Takes off every annotation that the window's element and its children have; for a window
-// about to go.
-void ClearAccessibleAnnotations(HWND window);
+// Names the buttons of a tool bar by their accessible names (their commands' bare names,
+// where the system would read their hints), asked of the bar at each reading, so that the
+// names follow the bar as it lays its buttons out anew. Quietly nothing where the system
+// offers no Dynamic Annotation. The number of child ids annotated, for ClearAccessibleAnnotations.
+LONG AnnotateToolBarButtons(HWND bar);
+
+// The accessible name of the tool bar's button at a child id (1 for the bar's first entry);
+// empty for a separator, a place of another control, or an id that names no entry.
+AnsiString ToolBarButtonName(HWND bar, LONG childId);
+
+// Takes off every annotation that the window's element and its first `children` child ids
+// have; for a window about to go.
+void ClearAccessibleAnnotations(HWND window, LONG children = 0);
 
 // Whether the system offers Dynamic Annotation (Wine offers none), so that a caller knows
 // whether the names above reach assistive technologies.

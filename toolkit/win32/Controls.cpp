@@ -76,7 +76,8 @@ TControl* OwnerControlOf(HWND child) {
 
 TControlPrivate::~TControlPrivate() {
   if (FWindow != nullptr) {
-    if (!FAccessibleName.empty()) ClearAccessibleAnnotations(FWindow);
+    if (!FAccessibleName.empty() || FAnnotatedChildren > 0)
+      ClearAccessibleAnnotations(FWindow, FAnnotatedChildren);
     SetWindowLongPtrA(FWindow, GWLP_USERDATA, 0);
     DestroyWindow(FWindow);
   }
@@ -255,7 +256,9 @@ void TControlPrivate::Remake(TControl& control) {
   TControlPrivate& d = *control.d;
   if (d.FWindow == nullptr) return;
   d.FText = Text(control);
-  if (!d.FAccessibleName.empty()) ClearAccessibleAnnotations(d.FWindow);
+  if (!d.FAccessibleName.empty() || d.FAnnotatedChildren > 0)
+    ClearAccessibleAnnotations(d.FWindow, d.FAnnotatedChildren);
+  d.FAnnotatedChildren = 0;
   SetWindowLongPtrA(d.FWindow, GWLP_USERDATA, 0);
   DestroyWindow(d.FWindow);
   d.FWindow = nullptr;
@@ -292,14 +295,22 @@ void TControlPrivate::Realize(TControl& control) {
     SetWindowSubclass(window, ChildProc, 0, 0);
     control.ShowFont();
     ShowHintTool(control);
-    if (!d.FAccessibleName.empty()) AnnotateAccessibleName(window, d.FAccessibleName);
     d.Created();
+    ShowAccessibleNames(control);
   } else if (d.FWindow != nullptr && GetParent(d.FWindow) != parentWindow) {
     ::SetParent(d.FWindow, parentWindow);
   }
   if (auto* container = dynamic_cast<TWinControl*>(&control)) {
     for (int i = 0; i < container->ControlCount(); ++i) Realize(*container->Controls(i));
   }
+}
+
+void TControlPrivate::ShowAccessibleNames(TControl& control) {
+  TControlPrivate& d = *control.d;
+  if (d.FWindow == nullptr) return;
+  if (!d.FAccessibleName.empty()) AnnotateAccessibleName(d.FWindow, d.FAccessibleName);
+  if (dynamic_cast<TToolBar*>(&control) != nullptr)
+    d.FAnnotatedChildren = std::max(d.FAnnotatedChildren, AnnotateToolBarButtons(d.FWindow));
 }
 
 TShiftState HeldShiftState() {
@@ -367,6 +378,9 @@ void TControl::SetAccessibleName(const AnsiString& name) {
   if (name == d->FAccessibleName) return;
   d->FAccessibleName = name;
   AnnotateAccessibleName(d->FWindow, name);
+  // A tool button is named among its bar's entries.
+  if (dynamic_cast<TToolButton*>(this) != nullptr && FParent != nullptr)
+    TControlPrivate::ShowAccessibleNames(*FParent);
 }
 
 void TControl::Invalidate() {
