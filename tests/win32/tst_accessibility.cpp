@@ -159,6 +159,25 @@ class TEventRecorder {
   HWINEVENTHOOK FHook = nullptr;
 };
 
+// Whether the system takes Dynamic Annotation: Wine's service refuses every annotation.
+bool SystemAnnotates() {
+  TApartment apartment;
+  TRef<IAccPropServices> services;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, services.Out()))) {
+    return false;
+  }
+  HWND probe = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  wchar_t text[] = L"probe";
+  const bool taken =
+      SUCCEEDED(services->SetHwndPropStr(probe, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, text));
+  MSAAPROPID property = PROPID_ACC_NAME;
+  services->ClearHwndProps(probe, OBJID_CLIENT, CHILDID_SELF, &property, 1);
+  DestroyWindow(probe);
+  return taken;
+}
+
 // The main form, and its grid's table as a screen reader holds it.
 class TGridTableFixture : public TMainFormFixture {
  public:
@@ -413,21 +432,24 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the table lets its clients go when the grid
 // system offers Dynamic Annotation; Wine offers none, and its own naming applies.
 TEST_CASE_FIXTURE(TMainFormFixture, "the controls are named for assistive technologies") {
   TApartment apartment;
+  const bool annotates = SystemAnnotates();
   const std::pair<TWinControl*, const char*> named[] = {
-      {Form1->ComboBox1, "Font family"},
-      {Form1->ComboBox2, "Font size"},
-      {Form1->Edit1, "Character"},
+      {Form1->ComboBox1, "Font family"}, {Form1->ComboBox2, "Font size"},
+      {Form1->Edit1, "Character"},       {Form1->ToolBar1, "Font and character"},
+      {Form1->Panel5, "Colours"},        {Form1->Panel2, "Background colour"},
+      {Form1->Panel1, "Text colour"},
   };
   for (const auto& [control, name] : named) {
     CAPTURE(name);
     TRef<IAccessible> object;
     Describe(control->Handle(), object);
-    const std::string given = NameOf(object.Get(), CHILDID_SELF);
-    if (AccessibleAnnotationsAvailable()) {
-      CHECK(given == name);
-    } else {
-      CHECK(given != "(failed)");
-    }
+    BSTR given = nullptr;
+    const HRESULT answer = object->get_accName(Child(CHILDID_SELF), &given);
+    CHECK(SUCCEEDED(answer));
+    if (annotates)
+      CHECK(Utf8Of(given) == name);
+    else
+      SysFreeString(given);
   }
 }
 
@@ -462,7 +484,7 @@ TEST_CASE_FIXTURE(TMainFormFixture, "the tool bar's buttons are named by their c
   }
   CHECK(ToolBarButtonName(Form1->Edit1->Handle(), 1).empty());
 
-  if (AccessibleAnnotationsAvailable()) {
+  if (SystemAnnotates()) {
     TApartment apartment;
     TRef<IAccessible> object;
     Describe(bar, object);

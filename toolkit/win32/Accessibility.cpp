@@ -150,21 +150,3 @@ void ClearAccessibleAnnotations(HWND window, LONG children) {
   for (LONG child = CHILDID_SELF; child <= children; ++child)
     services->ClearHwndProps(window, OBJID_CLIENT, static_cast<DWORD>(child), &property, 1);
 }
-
-bool AccessibleAnnotationsAvailable() {
-  IAccPropServices* services = Annotations();
-  if (services == nullptr) return false;
-  // The service of a system that only pretends to have one refuses every annotation.
-  static const bool works = [services] {
-    HWND probe = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 GetModuleHandleA(nullptr), nullptr);
-    if (probe == nullptr) return false;
-    wchar_t text[] = L"probe";
-    const bool set = SUCCEEDED(
-        services->SetHwndPropStr(probe, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, text));
-    ClearAccessibleAnnotations(probe);
-    DestroyWindow(probe);
-    return set;
-  }();
-  return works;
-}

@@ -33,7 +33,3 @@ AnsiString ToolBarButtonName(HWND bar, LONG childId);
 // Takes off every annotation that the window's element and its first `children` child ids
 // have; for a window about to go.
 void ClearAccessibleAnnotations(HWND window, LONG children = 0);
-
-// Whether the system offers Dynamic Annotation (Wine offers none), so that a caller knows
-// whether the names above reach assistive technologies.
-bool AccessibleAnnotationsAvailable();
