@@ -295,6 +295,44 @@ TEST_CASE_FIXTURE(TGridTableFixture, "a cell's place on the screen finds the cel
   CHECK((StateOf(table.Get(), CellId(65)) & STATE_SYSTEM_INVISIBLE) != 0);
 }
 
+// From the table its first and last cells; from a cell its neighbours, which stop at the
+// grid's edges, and the cells before and after it in reading order.
+TEST_CASE_FIXTURE(TGridTableFixture, "a screen reader walks the cells by their neighbours") {
+  struct TCase {
+    LONG from;
+    LONG direction;
+    LONG to;  // -1: none
+  };
+  const TCase cases[] = {
+      {CHILDID_SELF, NAVDIR_FIRSTCHILD, CellId(0)},
+      {CHILDID_SELF, NAVDIR_LASTCHILD, CellId(255)},
+      {CellId(65), NAVDIR_LEFT, CellId(64)},
+      {CellId(65), NAVDIR_RIGHT, CellId(66)},
+      {CellId(65), NAVDIR_UP, CellId(49)},
+      {CellId(65), NAVDIR_DOWN, CellId(81)},
+      {CellId(65), NAVDIR_PREVIOUS, CellId(64)},
+      {CellId(65), NAVDIR_NEXT, CellId(66)},
+      {CellId(15), NAVDIR_RIGHT, -1},
+      {CellId(15), NAVDIR_NEXT, CellId(16)},
+      {CellId(16), NAVDIR_LEFT, -1},
+      {CellId(0), NAVDIR_UP, -1},
+      {CellId(0), NAVDIR_PREVIOUS, -1},
+      {CellId(255), NAVDIR_DOWN, -1},
+      {CellId(255), NAVDIR_NEXT, -1},
+  };
+  for (const TCase& step : cases) {
+    CAPTURE(step.from);
+    CAPTURE(step.direction);
+    VARIANT end;
+    const HRESULT answer = table->accNavigate(step.direction, Child(step.from), &end);
+    CHECK(ChildIn(answer, end) == step.to);
+    if (step.to == -1) CHECK(answer == S_FALSE);
+  }
+  VARIANT end;
+  CHECK(table->accNavigate(NAVDIR_FIRSTCHILD, Child(CellId(65)), &end) == E_INVALIDARG);
+  CHECK(table->accNavigate(NAVDIR_NEXT, Child(CellId(256)), &end) == E_INVALIDARG);
+}
+
 TEST_CASE_FIXTURE(TGridTableFixture, "the current cell is the table's selection and its focus") {
   Form1->Show();
   TStringGrid* grid = Form1->StringGrid1;
