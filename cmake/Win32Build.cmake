@@ -21,7 +21,7 @@
 #   linked with resources/Glyphane.rc as the executable's real resource section.
 
 target_link_libraries(glyphane_platform PUBLIC gdi32 user32 shell32 version)
-target_link_libraries(glyphane_toolkit PRIVATE comctl32 comdlg32)
+target_link_libraries(glyphane_toolkit PRIVATE comctl32 comdlg32 oleacc ole32 oleaut32)
 
 include(resources/winres.cmake)
 

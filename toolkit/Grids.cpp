@@ -4,6 +4,9 @@
 
 #include "toolkit/Grids.h"
 
+#include <utility>
+
+#include "platform/CodePage.h"
 #include "toolkit/Backend.h"
 #include "toolkit/Forms.h"
 
@@ -287,9 +290,54 @@ unsigned short TStringGrid::RaiseKeyDown(unsigned short key, TShiftState shift) 
   return key;
 }
 
-AnsiString TStringGrid::CellAccessibleName(int col, int row, AnsiString readable) {
-  if (FOnGetCellAccessibleName) FOnGetCellAccessibleName(this, col, row, readable);
-  return readable;
+namespace {
+
+// Characters that show as nothing, or nearly, but have a name people know.
+const char* NameOfBlank(char32_t ch) {
+  switch (ch) {
+    case U' ':
+      return "space";
+    case U'\u00A0':
+      return "no-break space";
+    case U'\u00AD':
+      return "soft hyphen";
+    default:
+      return nullptr;
+  }
+}
+
+// Whether a character that a code page can hold shows nothing to read: a control character,
+// or a format character (the invisible marks that steer the direction or the joining of text).
+bool IsInvisible(char32_t ch) {
+  return ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || (ch >= 0x200B && ch <= 0x200F) ||
+         (ch >= 0x202A && ch <= 0x202E) || (ch >= 0x2060 && ch <= 0x2064) || ch == 0xFEFF;
+}
+
+// The text as it reads: a character with nothing to read (a control character, a byte that the
+// code page leaves unassigned) reads as nothing. A text of other than one character reads as it
+// stands.
+AnsiString ReadableText(const AnsiString& text) {
+  if (text.size() != 1) return text;
+  const auto byte = static_cast<unsigned char>(text[0]);
+  const CodePage& codePage = CodePage::System();
+  if (!codePage.Assigned(byte)) return {};
+  const char32_t ch = codePage.ToUnicode(byte);
+  if (const char* blank = NameOfBlank(ch)) return blank;
+  return IsInvisible(ch) ? AnsiString() : text;
+}
+
+}  // namespace
+
+AnsiString TStringGrid::CellAccessibleName(int col, int row) {
+  AnsiString name = ReadableText(Cells(col, row));
+  if (FOnGetCellAccessibleName) {
+    Application->HandleErrors([&] {
+      AnsiString named = name;
+      FOnGetCellAccessibleName(this, col, row, named);
+      name = std::move(named);
+    });
+  }
+  return name;
 }
 
 AnsiString TStringGrid::CellHint(int col, int row) {

@@ -160,9 +160,10 @@ class TStringGrid : public TWinControl {
   void FocusChanged() { InvalidateCell(FCol, FRow); }
   // The cell's hint, from OnGetCellHint.
   AnsiString CellHint(int col, int row);
-  // The name assistive technologies read for a cell that reads as `readable`: what
-  // OnGetCellAccessibleName makes of it.
-  AnsiString CellAccessibleName(int col, int row, AnsiString readable);
+  // The name assistive technologies read for a cell: its text as it reads (see
+  // SetOnGetCellAccessibleName), as OnGetCellAccessibleName changes it. A handler's error goes
+  // to the application and leaves the name as the text reads.
+  AnsiString CellAccessibleName(int col, int row);
 
  protected:
   void FontChanged() override;

@@ -12,7 +12,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/CodePage.h"
 #include "toolkit/Grids.h"
 #include "toolkit/qt/ControlPrivate.h"
 #include "toolkit/qt/QtBridge.h"
@@ -26,29 +25,6 @@ using TCellPos = std::pair<int, int>;  // column, row
 std::unordered_map<const QObject*, TStringGrid*>& Grids() {
   static auto& grids = *new std::unordered_map<const QObject*, TStringGrid*>;
   return grids;
-}
-
-// Characters that show as nothing, or nearly, but have a name people know.
-const char* NameOfBlank(char32_t ch) {
-  switch (ch) {
-    case U' ':
-      return "space";
-    case U'\u00A0':
-      return "no-break space";
-    case U'\u00AD':
-      return "soft hyphen";
-    default:
-      return nullptr;
-  }
-}
-
-// The text as it reads: a character with nothing to read (a control character, an unassigned
-// byte) reads as nothing. A text of other than one character reads as it stands.
-AnsiString ReadableText(const AnsiString& text) {
-  if (text.size() != 1) return text;
-  const char32_t ch = CodePage::System().ToUnicode(static_cast<unsigned char>(text[0]));
-  if (const char* blank = NameOfBlank(ch)) return blank;
-  return ShowsInk(QString::fromUcs4(&ch, 1)) ? text : AnsiString();
 }
 
 }  // namespace
@@ -192,10 +168,7 @@ QAccessibleInterface* TGridAccessible::Cell(int col, int row) const {
 }
 
 QString TGridAccessible::CellName(int col, int row) const {
-  TStringGrid* grid = Grid();
-  AnsiString name = ReadableText(grid->Cells(col, row));
-  Application->HandleErrors([&] { name = grid->CellAccessibleName(col, row, name); });
-  return ToQString(name);
+  return ToQString(Grid()->CellAccessibleName(col, row));
 }
 
 QString TGridAccessible::CellDescription(int col, int row) const {

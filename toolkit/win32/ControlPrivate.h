@@ -88,6 +88,9 @@ class TControlPrivate {
   static void Remake(TControl& control);
   // Makes the window of `control` and of its children, where their parents have one.
   static void Realize(TControl& control);
+  // Gives the system's description of the control's window the control's accessible name,
+  // and a tool bar's the names of its buttons (Accessibility.h).
+  static void ShowAccessibleNames(TControl& control);
   static void RaiseClick(TControl& control) { control.Click(); }
 
   TControl& FControl;
@@ -103,6 +106,10 @@ class TControlPrivate {
   long long FHintPlace = -1;
   // Whether the pointer is over the window, as the control was last told.
   bool FMouseInside = false;
+  // The name that assistive technologies read for the control (TControl::SetAccessibleName),
+  // and how many child ids of its window are annotated too (a tool bar's buttons).
+  AnsiString FAccessibleName;
+  LONG FAnnotatedChildren = 0;
 };
 
 // A window whose notification `clickCode` is the control's click (a button's BN_CLICKED).

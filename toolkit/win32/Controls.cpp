@@ -1,9 +1,9 @@
 // The Win32 backend of controls: a child window per control, of the class that its kind
 // names, placed, shown, enabled and given the control's font, colour and font colour (a
 // transparent label its parent's colour) and its cursor; its hint is shown by its form's tool
-// tip, and it hears the pointer enter and leave its window.
-//
-// Not yet built: accessible names.
+// tip, and it hears the pointer enter and leave its window. Its accessible name is given to
+// the system's description of its window (Accessibility.h); a window of ours that describes
+// itself (the grid's) answers with the name itself.
 
 #include <algorithm>
 #include <string>
@@ -14,6 +14,7 @@
 #include "toolkit/ComCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Labels.h"
+#include "toolkit/win32/Accessibility.h"
 #include "toolkit/win32/ControlPrivate.h"
 #include "toolkit/win32/Painting.h"
 
@@ -75,6 +76,8 @@ TControl* OwnerControlOf(HWND child) {
 
 TControlPrivate::~TControlPrivate() {
   if (FWindow != nullptr) {
+    if (!FAccessibleName.empty() || FAnnotatedChildren > 0)
+      ClearAccessibleAnnotations(FWindow, FAnnotatedChildren);
     SetWindowLongPtrA(FWindow, GWLP_USERDATA, 0);
     DestroyWindow(FWindow);
   }
@@ -253,6 +256,9 @@ void TControlPrivate::Remake(TControl& control) {
   TControlPrivate& d = *control.d;
   if (d.FWindow == nullptr) return;
   d.FText = Text(control);
+  if (!d.FAccessibleName.empty() || d.FAnnotatedChildren > 0)
+    ClearAccessibleAnnotations(d.FWindow, d.FAnnotatedChildren);
+  d.FAnnotatedChildren = 0;
   SetWindowLongPtrA(d.FWindow, GWLP_USERDATA, 0);
   DestroyWindow(d.FWindow);
   d.FWindow = nullptr;
@@ -290,12 +296,21 @@ void TControlPrivate::Realize(TControl& control) {
     control.ShowFont();
     ShowHintTool(control);
     d.Created();
+    ShowAccessibleNames(control);
   } else if (d.FWindow != nullptr && GetParent(d.FWindow) != parentWindow) {
     ::SetParent(d.FWindow, parentWindow);
   }
   if (auto* container = dynamic_cast<TWinControl*>(&control)) {
     for (int i = 0; i < container->ControlCount(); ++i) Realize(*container->Controls(i));
   }
+}
+
+void TControlPrivate::ShowAccessibleNames(TControl& control) {
+  TControlPrivate& d = *control.d;
+  if (d.FWindow == nullptr) return;
+  if (!d.FAccessibleName.empty()) AnnotateAccessibleName(d.FWindow, d.FAccessibleName);
+  if (dynamic_cast<TToolBar*>(&control) != nullptr)
+    d.FAnnotatedChildren = std::max(d.FAnnotatedChildren, AnnotateToolBarButtons(d.FWindow));
 }
 
 TShiftState HeldShiftState() {
@@ -359,7 +374,14 @@ void TControl::ApplyHint(const AnsiString&) { TControlPrivate::ShowHintTool(*thi
 // The window asks for the control's cursor each time the pointer moves over it.
 void TControl::ApplyCursor() {}
 
-void TControl::SetAccessibleName(const AnsiString&) {}
+void TControl::SetAccessibleName(const AnsiString& name) {
+  if (name == d->FAccessibleName) return;
+  d->FAccessibleName = name;
+  AnnotateAccessibleName(d->FWindow, name);
+  // A tool button is named among its bar's entries.
+  if (dynamic_cast<TToolButton*>(this) != nullptr && FParent != nullptr)
+    TControlPrivate::ShowAccessibleNames(*FParent);
+}
 
 void TControl::Invalidate() {
   if (d->FWindow != nullptr) InvalidateRect(d->FWindow, nullptr, TRUE);

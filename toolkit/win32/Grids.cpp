@@ -3,9 +3,9 @@
 //
 // It paints its cells through the shared TStringGrid::Paint, and takes mouse presses and
 // drags, and the keys (OnKeyDown's letters and digits, the moving keys); its tool tip shows
-// the hint of the cell under the mouse. Not yet built: scroll bars and the wheel, double
-// buffering, and accessibility. The client area is the window less its border; the scroll
-// bars are never shown.
+// the hint of the cell under the mouse; assistive technologies find it as a table of cells
+// (GridAccessible.h). Not yet built: scroll bars and the wheel, and double buffering. The
+// client area is the window less its border; the scroll bars are never shown.
 
 #include "toolkit/Grids.h"
 
@@ -14,6 +14,7 @@
 #include "toolkit/Backend.h"
 #include "toolkit/Forms.h"
 #include "toolkit/win32/ControlPrivate.h"
+#include "toolkit/win32/GridAccessible.h"
 #include "toolkit/win32/Painting.h"
 // After windows.h: GET_X_LPARAM.
 #include <windowsx.h>
@@ -29,7 +30,8 @@ constexpr int BorderWidth = 2;  // WS_EX_CLIENTEDGE's
 // passes the mouse and the keys on to the grid, and shows the hint of the cell under the mouse.
 class TGridWindow : public TControlPrivate {
  public:
-  explicit TGridWindow(TStringGrid& grid) : TControlPrivate(grid), FGrid(grid) {}
+  explicit TGridWindow(TStringGrid& grid)
+      : TControlPrivate(grid), FAccessibility(grid), FGrid(grid) {}
   bool HasHintOfItsOwn() const override { return true; }
   AnsiString HintOfItsOwn() override { return HintUnderMouse(FGrid); }
 
@@ -53,6 +55,13 @@ class TGridWindow : public TControlPrivate {
     TControlPrivate::HintPlaceChanged(
         grid, inCell ? static_cast<long long>(row) * grid.ColCount() + col : -1);
   }
+
+  // The window part of a grid, once the grid has made it.
+  static TGridWindow* Of(const TStringGrid& grid) {
+    return dynamic_cast<TGridWindow*>(&TControlPrivate::Of(grid));
+  }
+
+  TGridAccessibility FAccessibility;
 
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* grid = dynamic_cast<TStringGrid*>(TControlPrivate::ControlOf(window));
@@ -92,6 +101,15 @@ class TGridWindow : public TControlPrivate {
         }
         case WM_GETDLGCODE:
           return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+          Application->HandleErrors([grid] { grid->FocusChanged(); });
+          if (message == WM_SETFOCUS) Of(*grid)->FAccessibility.FocusGained();
+          return 0;
+        case WM_GETOBJECT:
+          if (const LRESULT table = Of(*grid)->FAccessibility.GetObject(wParam, lParam))
+            return table;
+          break;
         default:
           break;
       }
@@ -158,5 +176,7 @@ int TStringGrid::ClientHeight() const { return std::max(0, Height() - 2 * Border
 // The grid shows no scroll bars yet.
 void TStringGrid::UpdateScrollBars() {}
 
-// Assistive technologies are not told of the grid yet.
-void NotifyGridCurrentCellChanged(TStringGrid*) {}
+void NotifyGridCurrentCellChanged(TStringGrid* grid) {
+  if (TGridWindow* window = grid != nullptr ? TGridWindow::Of(*grid) : nullptr)
+    window->FAccessibility.CurrentCellChanged();
+}
