@@ -4,6 +4,8 @@
 
 #include "toolkit/StdCtrls.h"
 
+#include <algorithm>
+
 #include "platform/Text.h"
 #include "toolkit/Forms.h"
 
@@ -81,6 +83,7 @@ bool TButton::SetPublished(const AnsiString& name, const TPropertyValue& value,
 const TPropertyTable<TComboBox>& TComboBox::PublishedProperties() {
   static const TPropertyTable<TComboBox> table{
       {{"Style", Setter(&TComboBox::SetStyle, ComboBoxStyleNames)},
+       {"DropDownCount", Setter(&TComboBox::SetDropDownCount)},
        {"Text", Setter(&TComboBox::SetText)},
        {"ItemIndex", Setter(&TComboBox::SetItemIndex)},
        {"OnChange", Event(&TComboBox::SetOnChange)}},
@@ -93,6 +96,13 @@ bool TComboBox::SetPublished(const AnsiString& name, const TPropertyValue& value
                              TFormReader& reader) {
   return PublishedProperties().Set(*this, name, value, reader) ||
          TWinControl::SetPublished(name, value, reader);
+}
+
+void TComboBox::SetDropDownCount(int count) {
+  count = std::max(count, 1);
+  if (count == FDropDownCount) return;
+  FDropDownCount = count;
+  ShowDropDownCount();
 }
 
 bool TComboBox::UsesKeyItself(unsigned short key, TShiftState shift) const {

@@ -96,6 +96,11 @@ inline constexpr TEnumName<TComboBoxStyle> ComboBoxStyleNames[] = {
 // from a text that matches no entry, Down moves to the first entry. Opening the list
 // selects the matching entry and shows the list at it, or at its first entry when none
 // matches, and leaves the text as it is.
+//
+// The open list shows DropDownCount entries at most, below the box (above it where the
+// screen has no room below), scrolling for more. On a drop-down list, typing picks the first
+// entry that begins with what was typed in quick succession, blanks included, without regard
+// to case; Space is typed as any other character.
 class TComboBox : public TWinControl {
  public:
   static const char* StaticClassName() { return "TComboBox"; }
@@ -104,6 +109,9 @@ class TComboBox : public TWinControl {
 
   TComboBoxStyle Style() const { return FStyle; }
   void SetStyle(TComboBoxStyle style);
+  // At least 1.
+  int DropDownCount() const { return FDropDownCount; }
+  void SetDropDownCount(int count);
 
   // The entries. On the editable box, clearing them keeps the edit text.
   TStrings* Items();
@@ -132,7 +140,11 @@ class TComboBox : public TWinControl {
 
   class TComboItems;
 
+  // The window takes DropDownCount.
+  void ShowDropDownCount();
+
   TComboBoxStyle FStyle = csDropDown;
+  int FDropDownCount = 8;
   std::unique_ptr<TComboItems> FItems;
   TNotifyEvent FOnChange;
 };

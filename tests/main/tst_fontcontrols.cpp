@@ -249,6 +249,57 @@ class TFontControlsTest : public QObject {
     QCOMPARE(Form1->StringGrid1->Font()->Size(), shown.toInt());
   }
 
+  // The family box's list opens below the box, DropDownCount entries high, not as a menu
+  // over it as high as the screen.
+  void theFamilyListOpensBelowTheBox() {
+    QCOMPARE(Form1->ComboBox1->DropDownCount(), 8);
+    QComboBox* box = FamilyBox();
+    QVERIFY(box->count() > 8);
+    box->showPopup();
+    QWidget* popup = box->view()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    const int row = box->view()->sizeHintForRow(0);
+    const int rowsShown = box->view()->viewport()->height() / std::max(row, 1);
+    QVERIFY2(rowsShown <= 8, qPrintable(QString::number(rowsShown)));
+    QVERIFY(rowsShown >= 7);
+    const QPoint boxBottom = box->mapToGlobal(QPoint(0, box->height()));
+    const QRect shown = popup->geometry();
+    QVERIFY2(shown.top() >= boxBottom.y() - 1 || shown.bottom() <= box->mapToGlobal(QPoint()).y(),
+             qPrintable(
+                 QStringLiteral("list at %1, box bottom %2").arg(shown.top()).arg(boxBottom.y())));
+    QTest::keyClick(box->view(), Qt::Key_Escape);
+    // A description may ask for more.
+    Form1->ComboBox1->SetDropDownCount(12);
+    QCOMPARE(box->maxVisibleItems(), 12);
+    Form1->ComboBox1->SetDropDownCount(0);
+    QCOMPARE(Form1->ComboBox1->DropDownCount(), 1);
+  }
+
+  // Typing on the closed family box picks the entry that begins with all that was typed,
+  // blanks included, as it is typed; Space opens nothing.
+  void typingOnTheFamilyBoxPicksByTheWholePrefix() {
+    int changes = 0;
+    Form1->ComboBox1->SetOnChange([&changes](TObject* sender) {
+      ++changes;
+      Form1->ComboBox1Change(sender);
+    });
+    WidgetNamed("Form1")->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(WidgetNamed("Form1")));
+    FamilyBox()->setFocus(Qt::TabFocusReason);
+    QVERIFY(FamilyBox()->hasFocus());
+    // "Glyphane Test T" is Twins only when the blank and the T count with the rest.
+    QTest::keyClicks(FamilyBox(), "glyphane test t");
+    QCOMPARE(Form1->ComboBox1->Text(), AnsiString("Glyphane Test Twins"));
+    QCOMPARE(Form1->StringGrid1->Font()->Name(), AnsiString("Glyphane Test Twins"));
+    QVERIFY(!FamilyBox()->view()->isVisible());
+    QVERIFY(changes >= 1);
+    // A pause starts the typed text afresh.
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(FamilyBox(), "def");
+    QCOMPARE(Form1->ComboBox1->Text(), AnsiString("Default"));
+    QVERIFY(!FamilyBox()->view()->isVisible());
+  }
+
   void eachKeystrokeAppliesItsText() {
     std::vector<int> sizes;
     Form1->ComboBox2->SetOnChange([&](TObject* sender) {

@@ -215,6 +215,28 @@ TEST_CASE_FIXTURE(TMainFormFixture, "a typed character reaches the box whole thr
   Form1->Hide();
 }
 
+TEST_CASE_FIXTURE(TMainFormFixture, "the family list drops DropDownCount entries") {
+  Form1->Show();
+  HWND box = Form1->ComboBox1->Handle();
+  const auto entry = static_cast<int>(SendMessageA(box, CB_GETITEMHEIGHT, 0, 0));
+  REQUIRE(SendMessageA(box, CB_GETCOUNT, 0, 0) > 8);
+  // The entries that the open list shows whole.
+  const auto dropped = [box, entry] {
+    SendMessageA(box, CB_SHOWDROPDOWN, TRUE, 0);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    RECT list{};
+    if (GetComboBoxInfo(box, &info)) GetClientRect(info.hwndList, &list);
+    SendMessageA(box, CB_SHOWDROPDOWN, FALSE, 0);
+    return (list.bottom - list.top) / entry;
+  };
+  CHECK(dropped() == 8);
+  Form1->ComboBox1->SetDropDownCount(12);
+  CHECK(dropped() == 12);
+  Form1->ComboBox1->SetDropDownCount(8);
+  Form1->Hide();
+}
+
 // The items of a combo box's list.
 std::vector<AnsiString> ListItems(TComboBox* box) {
   HWND window = box->Handle();

@@ -5,9 +5,12 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
@@ -137,6 +140,17 @@ void TButton::SetDefault(bool isDefault) {
 
 namespace {
 
+// Some styles open a drop-down list as a menu over the box, as high as its entries need up
+// to the screen's height; this one opens it below the box, DropDownCount entries high.
+class TListBelowStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 // The Qt box under TComboBox. Qt's own editable box completes the text while it is typed,
 // puts the entry that matches it in its place when the focus leaves or Enter is pressed, and
 // steps and opens its list from the entry it last selected. This one leaves the text as the
@@ -180,6 +194,7 @@ class TComboWidget : public QComboBox {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     FOpenedAt.reset();
+    if (!isEditable() && PicksByTyping(*event)) return;
     int step = 0;
     switch (event->key()) {
       case Qt::Key_Up:
@@ -220,6 +235,30 @@ class TComboWidget : public QComboBox {
     bool operator==(const Selection&) const = default;
   };
 
+  // A character typed on the drop-down list: the typed text so far picks its entry. Qt's
+  // own list takes each key alone and opens on Space.
+  bool PicksByTyping(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty() || !text.at(0).isPrint() ||
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+      return false;
+    }
+    if (!FTypedTimer.isValid() || FTypedTimer.elapsed() > QApplication::keyboardInputInterval()) {
+      FTyped.clear();
+    }
+    FTypedTimer.start();
+    FTyped += text;
+    for (int i = 0; i < count(); ++i) {
+      if (!itemText(i).startsWith(FTyped, Qt::CaseInsensitive)) continue;
+      if (i != currentIndex()) {
+        Select(i, false);
+        Changed();
+      }
+      break;
+    }
+    return true;
+  }
+
   int MatchingIndex() const {
     const int selected = currentIndex();
     if (selected >= 0 && itemText(selected).compare(currentText(), Qt::CaseInsensitive) == 0) {
@@ -251,6 +290,9 @@ class TComboWidget : public QComboBox {
   TComboBox& FBox;
   // What the list opened at, until an entry is picked or the box takes a key.
   std::optional<Selection> FOpenedAt;
+  // What was typed on the drop-down list in quick succession, and since when.
+  QString FTyped;
+  QElapsedTimer FTypedTimer;
 };
 
 // A combo box as assistive technologies see it: called by its own name ("Font family") whatever
@@ -339,7 +381,9 @@ TComboBox::TComboBox(TComponent* AOwner)
     : TWinControl(AOwner), FItems(std::make_unique<TComboItems>(*this)) {
   InstallAccessibleFactory(DescribeCombo);
   auto* combo = new TComboWidget(*this);
-  combo->setMaxVisibleItems(20);
+  static TListBelowStyle* const listBelow = new TListBelowStyle;
+  combo->setStyle(listBelow);
+  combo->setMaxVisibleItems(FDropDownCount);
   SetWidgetOf(*this, combo);
   SetTabStop(true);
   SetColor(clWindow);
@@ -359,6 +403,8 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   combo->setEditable(style == csDropDown);
   combo->TakeLineEdit();
 }
+
+void TComboBox::ShowDropDownCount() { ComboWidgetOf(*this)->setMaxVisibleItems(FDropDownCount); }
 
 int TComboBox::ItemIndex() const { return ComboWidgetOf(*this)->currentIndex(); }
 

@@ -98,7 +98,6 @@ void TButton::SetDefault(bool isDefault) {
 namespace {
 
 // The entries that the dropped list shows at once.
-constexpr int DroppedEntries = 10;
 
 // Puts the list's selection on the entry that equals the typed text without regard to case,
 // or on none, leaving the text as typed: Down and Up then step from it.
@@ -203,16 +202,17 @@ TComboBox::TComboBox(TComponent* AOwner)
     }
     void Created() override {
       FBox.FItems->Fill();
-      // Windows counts the dropped list in the box's height: room for ten entries.
-      const auto entry = static_cast<int>(SendMessageA(FWindow, CB_GETITEMHEIGHT, 0, 0));
-      FExtraHeight = DroppedEntries * std::max(entry, 1) + 2;
+      FEntryHeight = std::max(static_cast<int>(SendMessageA(FWindow, CB_GETITEMHEIGHT, 0, 0)), 1);
       FBox.ApplyGeometry();
     }
-    int ExtraHeight() const override { return FExtraHeight; }
+    // Windows counts the dropped list in the box's height: room for DropDownCount entries.
+    int ExtraHeight() const override {
+      return FEntryHeight == 0 ? 0 : FBox.DropDownCount() * FEntryHeight + 2;
+    }
 
    private:
     TComboBox& FBox;
-    int FExtraHeight = 0;
+    int FEntryHeight = 0;
   };
   TControlPrivate::DefineWindow(*this, std::make_unique<TComboBoxWindow>(*this), "COMBOBOX",
                                 CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL);
@@ -223,6 +223,8 @@ TComboBox::TComboBox(TComponent* AOwner)
 }
 
 TComboBox::~TComboBox() = default;
+
+void TComboBox::ShowDropDownCount() { ApplyGeometry(); }
 
 void TComboBox::SetStyle(TComboBoxStyle style) {
   if (style == FStyle) return;
