@@ -36,6 +36,13 @@ class TForm : public TWinControl {
   TFormBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle style);
 
+  // The resolution that the form's lengths and fonts are at: once its description has been
+  // read, that of the screen its window is on (Windows gives each monitor its own; Qt lays
+  // forms out in its device-independent pixels, and scales them itself by the device pixel
+  // ratio). Before, the description's PixelsPerInch: the form is laid out for the window's
+  // when the description has been read, as a scaled form is.
+  int PixelsPerInch() const { return FPixelsPerInch; }
+
   // The icon shown by the window manager, a picture compiled into the program.
   void SetIconResource(const AnsiString& resourcePath);
 
@@ -80,6 +87,9 @@ class TForm : public TWinControl {
   void WindowResized(int width, int height);
   void WindowClosed();
   void WindowDeactivated() { FActiveControl = ActiveControl(); }
+  // The window moved to a screen of another resolution: the form is laid out for it, its
+  // fonts keeping their sizes in points (the window's new bounds are the backend's).
+  void WindowPixelsPerInchChanged(int pixelsPerInch);
   // A key pressed in the form, before the focused control has it: true when the form's key
   // preview took it.
   bool PreviewKey(unsigned short key, TShiftState shift);
@@ -90,10 +100,16 @@ class TForm : public TWinControl {
   // Reads the form's description after the form's fields and methods have been published.
   void ReadDescription(const AnsiString& resourcePath);
   TPublishedNames& Published() { return FPublished; }
+  // The controls at `to` pixels per inch, and the form's image lists with them.
+  void ChangeScale(int to, int from) override;
 
  private:
   // The backend's window that shows the control, made by the constructor.
   void MakeWindow();
+  // The resolution of the screen that the window is on (the backend's).
+  int WindowPixelsPerInch() const;
+  // Takes the description's PixelsPerInch.
+  void SetDesignPixelsPerInch(int pixelsPerInch);
   // The backend's side of SetCaption.
   void ShowCaption();
   // Shows the form as the one window the user can reach, and dispatches events until the
@@ -116,6 +132,7 @@ class TForm : public TWinControl {
   TPublishedNames FPublished;
   TWinControl* FActiveControl = nullptr;
   int FModalResult = mrNone;
+  int FPixelsPerInch = DesignPixelsPerInch;
   bool FPlaced = false;
   bool FFramePending = false;  // centred before the window manager framed the window
   bool FInModalLoop = false;

@@ -165,6 +165,8 @@ class TStringGrid : public TWinControl {
   AnsiString CellAccessibleName(int col, int row, AnsiString readable);
 
  protected:
+  // The default column width and row height with the bounds.
+  void ChangeScale(int to, int from) override;
   void FontChanged() override;
   void ColorChanged() override;
 

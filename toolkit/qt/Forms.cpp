@@ -191,6 +191,10 @@ void TForm::ShowTabOrder(const std::vector<TWinControl*>& order) {
   }
 }
 
+// Qt's lengths are device-independent pixels, a 96th of an inch, which Qt itself scales by the
+// screen's device pixel ratio.
+int TForm::WindowPixelsPerInch() const { return DesignPixelsPerInch; }
+
 void TForm::ShowCaption() { WidgetOf(this)->setWindowTitle(ToQString(FCaption)); }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {

@@ -150,6 +150,19 @@ class TFormWindow {
                 [form, lParam] { form->WindowResized(LOWORD(lParam), HIWORD(lParam)); });
           }
           return 0;
+        // Moved to a monitor of another resolution (or the monitor's changed): the form is
+        // laid out anew and takes the place that the system suggests for it.
+        case WM_DPICHANGED: {
+          const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+          Application->HandleErrors(
+              [form, wParam] { form->WindowPixelsPerInchChanged(HIWORD(wParam)); });
+          if (suggested != nullptr) {
+            SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+          }
+          return 0;
+        }
         case WM_NCDESTROY:
           RemovePropA(window, ToolTipProperty);
           for (const WPARAM kind : {WPARAM{ICON_SMALL}, WPARAM{ICON_BIG}}) {
@@ -194,6 +207,26 @@ void TForm::MakeWindow() {
                                 TFormWindow::StyleOf(FBorderStyle), CW_USEDEFAULT, CW_USEDEFAULT, 0,
                                 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   TControlPrivate::AdoptWindow(*this, window);
+}
+
+namespace {
+
+// GetDpiForWindow, which Windows 10 (1607) brought: found at run time, so that the program
+// still starts on older systems, where the screen's resolution is the system's.
+using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+TGetDpiForWindow DpiForWindowFunction() {
+  static const auto function = reinterpret_cast<TGetDpiForWindow>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+  return function;
+}
+
+}  // namespace
+
+int TForm::WindowPixelsPerInch() const {
+  if (TGetDpiForWindow dpiForWindow = DpiForWindowFunction(); dpiForWindow != nullptr) {
+    if (const UINT dpi = dpiForWindow(Handle()); dpi != 0) return static_cast<int>(dpi);
+  }
+  return ScreenPixelsPerInch();
 }
 
 // Tab is the message loops' (TFormWindow::TakeKey), which read the order when it is pressed.

@@ -22,6 +22,8 @@
 
 struct TPictureData {
   DibPicture pixels;
+  // The pixels as read, when `pixels` shows them at another resolution.
+  DibPicture read;
   // The pixels as last drawn, mixed with what they stood on; made again only when that or
   // the transparency changes (a transparent label over the picture draws it too).
   mutable std::vector<std::uint32_t> shown;
@@ -190,6 +192,17 @@ void TPicture::LoadResource(const AnsiString& resourcePath) {
 void TPicture::Clear() {
   FIcon.reset();
   *FData = {};
+  Changed();
+}
+
+void TPicture::ChangeScale(int to, int from) {
+  if (FIcon || FData->pixels.Empty()) return;
+  if (FData->read.Empty()) FData->read = FData->pixels;
+  DibPicture scaled =
+      ScaledPicture(FData->read, ScaledLength(Width(), to, from), ScaledLength(Height(), to, from));
+  if (scaled.Empty()) return;
+  FData->pixels = std::move(scaled);
+  FData->shown.clear();
   Changed();
 }
 
