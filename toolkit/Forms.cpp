@@ -80,6 +80,11 @@ void TForm::SetDesignPixelsPerInch(int pixelsPerInch) {
 
 void TForm::ReadDescription(const AnsiString& resourcePath) {
   TFormReader::ReadResource(resourcePath, this, FPublished);
+}
+
+void TForm::Loaded() {
+  TWinControl::Loaded();
+  // The description's lengths are at its resolution: the form is laid out for the window's.
   WindowPixelsPerInchChanged(WindowPixelsPerInch());
 }
 

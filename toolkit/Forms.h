@@ -78,6 +78,8 @@ class TForm : public TWinControl {
 
   void SetVisible(bool visible) override;
   void SetBounds(int left, int top, int width, int height) override;
+  // The description has been read: the form is laid out for its window's resolution.
+  void Loaded() override;
 
   // What the form's window reports (called by the backend): its first showing, a chance to
   // centre it again once the window manager has framed it, a new client size, a request to
@@ -97,7 +99,8 @@ class TForm : public TWinControl {
   bool InModalLoop() const { return FInModalLoop; }
 
  protected:
-  // Reads the form's description after the form's fields and methods have been published.
+  // Reads the form's description after the form's fields and methods have been published,
+  // then lays it out for the window's resolution (Loaded).
   void ReadDescription(const AnsiString& resourcePath);
   TPublishedNames& Published() { return FPublished; }
   // The controls at `to` pixels per inch, and the form's image lists with them.
