@@ -11,8 +11,9 @@ function(set_resolution pixels_per_inch)
   execute_process(COMMAND ${WINE} reg add "HKCU\\Control Panel\\Desktop" /v LogPixels
                           /t REG_DWORD /d ${pixels_per_inch} /f
                   RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET TIMEOUT 60)
-  # The next program starts once the server has written the value and gone.
-  execute_process(COMMAND ${WINESERVER} -w TIMEOUT 60)
+  # The next program starts with a server of its own, which has the value from the start
+  # (the server would otherwise stay a few seconds after the last program).
+  execute_process(COMMAND ${WINESERVER} -k TIMEOUT 60 OUTPUT_QUIET ERROR_QUIET)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "Could not set Wine's resolution to ${pixels_per_inch}: ${status}")
   endif()

@@ -182,3 +182,53 @@ TEST_CASE_FIXTURE(TMainFormFixture, "at the display's resolution: the about box 
   Form1->Hide();
   CHECK(errors.empty());
 }
+
+TEST_CASE_FIXTURE(TMainFormFixture, "a window moved to a screen of another resolution follows it") {
+  const int ppi = Form1->PixelsPerInch();
+  const int twice = 2 * ppi;
+  Form1->Show();
+  const RECT before = WindowRectOf(Form1->Handle());
+  const auto moveTo = [](TForm* form, int resolution, const RECT& place) {
+    SendMessageA(form->Handle(), WM_DPICHANGED, MAKEWPARAM(resolution, resolution),
+                 reinterpret_cast<LPARAM>(&place));
+  };
+  // The place that Windows suggests, twice as large, is taken.
+  const RECT suggested{before.left, before.top, before.left + 2 * (before.right - before.left),
+                       before.top + 2 * (before.bottom - before.top)};
+  moveTo(Form1, twice, suggested);
+  CHECK(Form1->PixelsPerInch() == twice);
+  const RECT now = WindowRectOf(Form1->Handle());
+  CHECK(now.left == suggested.left);
+  CHECK(now.right == suggested.right);
+  CHECK(now.bottom == suggested.bottom);
+  CHECK(Form1->StringGrid1->Font()->Size() == 8);
+  CHECK(Form1->StringGrid1->Font()->Height() == -MulDiv(8, twice, 72));
+  CHECK(Form1->ComboBox2->Text() == "8");
+  CHECK(Form1->ToolBar1->ButtonHeight() == MulDiv(22, twice, 96));
+  HIMAGELIST images =
+      reinterpret_cast<HIMAGELIST>(SendMessageA(Form1->ToolBar1->Handle(), TB_GETIMAGELIST, 0, 0));
+  int width = 0;
+  int height = 0;
+  ImageList_GetIconSize(images, &width, &height);
+  CHECK(width == MulDiv(16, twice, 96));
+  const RECT bar = WindowRectOf(Form1->ToolBar1->Handle());
+  CHECK(WindowRectOf(Form1->ComboBox1->Handle()).bottom <= bar.bottom);
+  CHECK(WindowRectOf(Form1->StringGrid1->Handle()).top >= bar.bottom);
+  // The web link's second font goes with it, at its size in points.
+  const RECT aboutBefore = WindowRectOf(AboutForm->Handle());
+  moveTo(AboutForm, twice, aboutBefore);
+  CHECK(AboutForm->URLLink1->FocusFont()->Size() == 9);
+  CHECK(AboutForm->URLLink1->FocusFont()->Height() == -MulDiv(9, twice, 72));
+  CHECK(AboutForm->Image2->Picture()->Width() == MulDiv(411, twice, 96));
+
+  // And back, as it was.
+  moveTo(AboutForm, ppi, aboutBefore);
+  moveTo(Form1, ppi, before);
+  CHECK(Form1->PixelsPerInch() == ppi);
+  CHECK(Form1->ToolBar1->ButtonHeight() == MulDiv(22, ppi, 96));
+  CHECK(Form1->StringGrid1->Font()->Height() == -MulDiv(8, ppi, 72));
+  CHECK(AboutForm->URLLink1->FocusFont()->Height() == -MulDiv(9, ppi, 72));
+  CHECK(AboutForm->Image2->Picture()->Width() == MulDiv(411, ppi, 96));
+  Form1->Hide();
+  CHECK(errors.empty());
+}
