@@ -211,19 +211,21 @@ void TForm::MakeWindow() {
 
 namespace {
 
-// GetDpiForWindow, which Windows 10 (1607) brought: found at run time, so that the program
-// still starts on older systems, where the screen's resolution is the system's.
-using TGetDpiForWindow = UINT(WINAPI*)(HWND);
-TGetDpiForWindow DpiForWindowFunction() {
-  static const auto function = reinterpret_cast<TGetDpiForWindow>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
-  return function;
+// A function of user32 that only later systems have (GetDpiForWindow and
+// AdjustWindowRectExForDpi came with Windows 10 1607), found at run time so that the program
+// still starts on older ones, where the screen's resolution is the system's; or none.
+template <class TFunction>
+TFunction LaterUserFunction(const char* name) {
+  return reinterpret_cast<TFunction>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
 }
 
 }  // namespace
 
 int TForm::WindowPixelsPerInch() const {
-  if (TGetDpiForWindow dpiForWindow = DpiForWindowFunction(); dpiForWindow != nullptr) {
+  using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto dpiForWindow = LaterUserFunction<TGetDpiForWindow>("GetDpiForWindow");
+  if (dpiForWindow != nullptr) {
     if (const UINT dpi = dpiForWindow(Handle()); dpi != 0) return static_cast<int>(dpi);
   }
   return ScreenPixelsPerInch();
@@ -262,8 +264,15 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   // The control's size is the client area's; the window is that grown by its frame.
   HWND window = Handle();
   RECT outer{0, 0, std::max(0, width), std::max(0, height)};
-  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
+  const auto style = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE));
+  // The frame as the window's monitor draws it, where the system can say.
+  using TAdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi = LaterUserFunction<TAdjustForDpi>("AdjustWindowRectExForDpi");
+  if (adjustForDpi == nullptr ||
+      !adjustForDpi(&outer, style, FALSE, exStyle, static_cast<UINT>(WindowPixelsPerInch()))) {
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+  }
   SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
