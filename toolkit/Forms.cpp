@@ -39,6 +39,11 @@ void TForm::SetCaption(const AnsiString& caption) {
   ShowCaption();
 }
 
+void TForm::SetIconResource(const AnsiString& resourcePath) {
+  FIconResource = resourcePath;
+  ShowIcon();
+}
+
 int TForm::ShowModal() {
   FModalResult = mrNone;
   FInModalLoop = true;
@@ -104,6 +109,7 @@ void TForm::ChangeScale(int to, int from) {
     if (auto* images = dynamic_cast<TImageList*>(Components(i))) images->ChangeScale(to, from);
   }
   TWinControl::ChangeScale(to, from);
+  if (!FIconResource.empty()) ShowIcon();
 }
 
 void TForm::WindowResized(int width, int height) {

@@ -43,7 +43,8 @@ class TForm : public TWinControl {
   // when the description has been read, as a scaled form is.
   int PixelsPerInch() const { return FPixelsPerInch; }
 
-  // The icon shown by the window manager, a picture compiled into the program.
+  // The icon shown by the window manager, a picture compiled into the program, made at the
+  // sizes that the form's resolution asks for.
   void SetIconResource(const AnsiString& resourcePath);
 
   // The control that has, or last had, the keyboard focus in this window.
@@ -113,8 +114,9 @@ class TForm : public TWinControl {
   int WindowPixelsPerInch() const;
   // Takes the description's PixelsPerInch.
   void SetDesignPixelsPerInch(int pixelsPerInch);
-  // The backend's side of SetCaption.
+  // The backend's side of SetCaption, and of SetIconResource.
   void ShowCaption();
+  void ShowIcon();
   // Shows the form as the one window the user can reach, and dispatches events until the
   // modal result is set or the form hides.
   void RunModalLoop();
@@ -126,6 +128,7 @@ class TForm : public TWinControl {
   void ShowTabOrder(const std::vector<TWinControl*>& order);
 
   AnsiString FCaption;
+  AnsiString FIconResource;
   TPosition FPosition = poDefault;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TNotifyEvent FOnCreate;

@@ -143,6 +143,14 @@ TEST_CASE_FIXTURE(TMainFormFixture, "at the display's resolution: the main windo
   ImageList_GetIconSize(images, &width, &height);
   CHECK(width == MulDiv(16, ppi, 96));
   CHECK(height == MulDiv(16, ppi, 96));
+  // The program's icon at the title bar's and the task bar's sizes on this screen.
+  for (const auto& [kind, size] : {std::pair{ICON_SMALL, 16}, std::pair{ICON_BIG, 32}}) {
+    CAPTURE(kind);
+    const SIZE icon =
+        IconSize(reinterpret_cast<HICON>(SendMessageA(Form1->Handle(), WM_GETICON, kind, 0)));
+    CHECK(icon.cx == MulDiv(size, ppi, 96));
+    CHECK(icon.cy == MulDiv(size, ppi, 96));
+  }
   Form1->Hide();
   CHECK(errors.empty());
 }

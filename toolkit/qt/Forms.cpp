@@ -218,10 +218,10 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == bsDialog || style == bsSingle) KeepSize(window, Width(), Height());
 }
 
-void TForm::SetIconResource(const AnsiString& resourcePath) {
+void TForm::ShowIcon() {
   // The sizes that title bars and task bars draw.
   QIcon icon;
-  for (const int size : {16, 32}) icon.addPixmap(ResourcePixmap(resourcePath, size));
+  for (const int size : {16, 32}) icon.addPixmap(ResourcePixmap(FIconResource, size));
   WidgetOf(this)->setWindowIcon(icon);
 }
 

@@ -246,13 +246,19 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
   SetBounds(Left(), Top(), Width(), Height());
 }
 
-void TForm::SetIconResource(const AnsiString& resourcePath) {
-  const std::string bytes = ProgramResource(resourcePath).value_or("");
+void TForm::ShowIcon() {
+  const std::string bytes = ProgramResource(FIconResource).value_or("");
   const std::span<const unsigned char> data(reinterpret_cast<const unsigned char*>(bytes.data()),
                                             bytes.size());
-  // The sizes that title bars and task bars draw; the icons go with the window.
-  for (const auto& [size, kind] : {std::pair{16, ICON_SMALL}, std::pair{32, ICON_BIG}}) {
-    HICON icon = IconOfPicture(ReadIconFile(data, size));
+  // The sizes that title bars and task bars draw at the form's resolution, from the file's
+  // nearest picture where it has none of that size; the icons go with the window.
+  for (const auto& [designed, kind] : {std::pair{16, ICON_SMALL}, std::pair{32, ICON_BIG}}) {
+    const int size = ScaledLength(designed, PixelsPerInch(), DesignPixelsPerInch);
+    DibPicture picture = ReadIconFile(data, size);
+    if (picture.width != size || picture.height != size) {
+      picture = ScaledPicture(picture, size, size);
+    }
+    HICON icon = IconOfPicture(picture);
     auto* old = reinterpret_cast<HICON>(SendMessageA(
         Handle(), WM_SETICON, static_cast<WPARAM>(kind), reinterpret_cast<LPARAM>(icon)));
     if (old != nullptr) DestroyIcon(old);
