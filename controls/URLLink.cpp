@@ -25,6 +25,13 @@ void TURLLink::CMMouseLeave() {
   if (FOnMouseLeave) FOnMouseLeave(this);
 }
 
+void TURLLink::ChangeScale(int to, int from) {
+  TLabel::ChangeScale(to, from);
+  if (to == from || from <= 0) return;
+  FFocusFont.SetPixelsPerInch(to);
+  FSavedFont.SetPixelsPerInch(to);
+}
+
 void TURLLink::LinkClick(TObject* Sender) {
   char target[256];
   const size_t length = FLink.copy(target, sizeof target - 1);

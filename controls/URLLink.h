@@ -45,6 +45,10 @@ class TURLLink : public TLabel {
                     TFormReader& reader) override;
   TPersistent* PublishedObject(const AnsiString& name) override;
 
+ protected:
+  // The focus font and the saved one follow the label's to another resolution.
+  void ChangeScale(int to, int from) override;
+
  private:
   // The properties that SetPublished gives a description's values.
   static const TPropertyTable<TURLLink>& PublishedProperties();

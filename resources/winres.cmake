@@ -87,7 +87,7 @@ function(glyphane_embed_winres target)
        @ONLY)
 
   set(defines "")
-  set(depends ${out_dir}/GlyphaneBuild.h)
+  set(depends ${out_dir}/GlyphaneBuild.h ${source_dir}/Glyphane.manifest)
   if(EXISTS ${icon_file})
     list(APPEND defines GLYPHANE_HAVE_ICON)
     list(APPEND depends ${icon_file})
@@ -124,7 +124,9 @@ function(glyphane_link_winres target)
        CONTENT "#define GLYPHANE_INTERNAL_NAME ${internal_name}\n#define GLYPHANE_COPYRIGHT ${copyright}\n"
        @ONLY)
   set(script "#include \"Glyphane.rc\"\n\nLANGUAGE 0, 0\n")
-  set(depends ${out_dir}/GlyphaneBuild.h ${source_dir}/images/Glyphane.ico)
+  # The script includes Glyphane.rc, which the resource compiler reads with what it names.
+  set(depends ${out_dir}/GlyphaneBuild.h ${source_dir}/Glyphane.rc ${source_dir}/images/Glyphane.ico
+              ${source_dir}/Glyphane.manifest)
   foreach(file ${ARG_FILES})
     string(TOUPPER "${file}" name)
     string(REGEX REPLACE "[^A-Z0-9]" "_" name "${name}")

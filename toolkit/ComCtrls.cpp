@@ -80,6 +80,13 @@ void TToolBar::SetButtonHeight(int height) {
   SetIfChanged(FButtonHeight, height, [this] { AlignControls(); });
 }
 
+void TToolBar::ChangeScale(int to, int from) {
+  // The buttons' size first: the layout that scaling ends with places them by it.
+  FButtonWidth = ScaledLength(FButtonWidth, to, from);
+  FButtonHeight = ScaledLength(FButtonHeight, to, from);
+  TWinControl::ChangeScale(to, from);
+}
+
 void TToolBar::SetImages(TImageList* images) {
   FImages = images;
   for (int i = 0; i < ControlCount(); ++i) {

@@ -82,6 +82,10 @@ class TToolBar : public TWinControl {
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
 
+ protected:
+  // The buttons' size with the bounds.
+  void ChangeScale(int to, int from) override;
+
  private:
   // The backend's window that shows the control, made by the constructor.
   void MakeWindow();

@@ -79,6 +79,23 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   }
 }
 
+void TControl::ChangeScale(int to, int from) {
+  if (to == from || from <= 0) return;
+  if (!FParentFont || FParent == nullptr) {
+    FFont.SetPixelsPerInch(to);
+  }
+  const int left = ScaledLength(FLeft, to, from);
+  const int top = ScaledLength(FTop, to, from);
+  SetBounds(left, top, ScaledLength(FLeft + FWidth, to, from) - left,
+            ScaledLength(FTop + FHeight, to, from) - top);
+}
+
+void TWinControl::ChangeScale(int to, int from) {
+  TControl::ChangeScale(to, from);
+  for (TControl* child : FControls) child->ChangeScale(to, from);
+  AlignControls();
+}
+
 void TControl::SetAlign(TAlign align) {
   if (align == FAlign) return;
   FAlign = align;

@@ -136,6 +136,10 @@ class TControl : public TComponent {
   // bounds are read or set, or the control is shown.
   void MarkBoundsStale() { FBoundsStale = true; }
   virtual void SettleBounds() {}
+  // Lays the control out for `to` pixels per inch where it was at `from`: its bounds (by
+  // their edges, so that neighbours stay touching), and its own font at `to` (in the same
+  // points); a parent's font reaches the children that follow it.
+  virtual void ChangeScale(int to, int from);
 
  private:
   // The properties that SetPublished gives a description's values.
@@ -222,6 +226,8 @@ class TWinControl : public TControl {
 
  protected:
   void FontChanged() override;
+  // The control, then its children, then the layout of the aligned ones.
+  void ChangeScale(int to, int from) override;
 
  private:
   // The properties that SetPublished gives a description's values.

@@ -195,6 +195,11 @@ void TImage::SetTransparent(bool transparent) {
   SetIfChanged(FTransparent, transparent, [this] { Invalidate(); });
 }
 
+void TImage::ChangeScale(int to, int from) {
+  TControl::ChangeScale(to, from);
+  FPicture.ChangeScale(to, from);
+}
+
 void TImage::PictureChanged() {
   if (FAutoSize && FPicture.Width() > 0) {
     SetBounds(Left(), Top(), FPicture.Width(), FPicture.Height());

@@ -103,6 +103,10 @@ class TImage : public TControl {
   // Paints the control when its window is painted (called by the backend).
   void Paint(TCanvasPainter& painter);
 
+ protected:
+  // The picture with the bounds.
+  void ChangeScale(int to, int from) override;
+
  private:
   // The backend's window that shows the control, made by the constructor.
   void MakeWindow();

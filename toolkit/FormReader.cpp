@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "toolkit/Backend.h"
+#include "toolkit/Graphics.h"
 
 // ---- values ----
 
@@ -261,6 +262,30 @@ class TParser {
   int FListDepth = 0;
 };
 
+// The root's PixelsPerInch, among the values that come before its first inner object; 0 when
+// there is none to believe. What the text holds wrong is for the reading proper to report.
+int RootPixelsPerInch(const AnsiString& name, const std::string& text) {
+  TParser parser(name, text);
+  try {
+    if (parser.Name() != "object") return 0;
+    parser.Name();
+    parser.Expect(':');
+    parser.Name();
+    for (;;) {
+      const AnsiString word = parser.Name();
+      if (word == "object" || word == "end") return 0;
+      parser.Expect('=');
+      const TPropertyValue value = parser.Value();
+      if (word == "PixelsPerInch") {
+        const int ppi = value.AsInteger();
+        return ppi >= MinPixelsPerInch && ppi <= MaxPixelsPerInch ? ppi : 0;
+      }
+    }
+  } catch (const EReadError&) {
+    return 0;
+  }
+}
+
 // Sets `path` ("Font.Name") on `target`, descending through object-valued properties.
 bool SetPath(TPersistent* target, const AnsiString& path, const TPropertyValue& value,
              TFormReader& reader) {
@@ -371,6 +396,7 @@ void TFormReader::Read(const AnsiString& descriptionName, const std::string& tex
                        TPublishedNames& names) {
   TParser parser(descriptionName, text);
   TFormReader reader(names);
+  reader.FDesignPixelsPerInch = RootPixelsPerInch(descriptionName, text);
   TFormReaderRun run(parser, root, names, reader);
   run.ReadRoot();
 }

@@ -144,6 +144,12 @@ class TFormReader {
     });
   }
 
+  // The resolution that the description's lengths and font heights are at: the root's own
+  // PixelsPerInch, taken before any value is set so that every value, whatever its place,
+  // is read at it; 0 when the root states none (or none in MinPixelsPerInch..
+  // MaxPixelsPerInch), and the values are then the screen's.
+  int DesignPixelsPerInch() const { return FDesignPixelsPerInch; }
+
   // The event handler that a description names, of the event's type.
   template <class TEvent>
   TEvent Method(const TPropertyValue& value) const {
@@ -158,5 +164,6 @@ class TFormReader {
   friend class TFormReaderRun;
   TFormReader(TPublishedNames& names) : FNames(names) {}
   TPublishedNames& FNames;
+  int FDesignPixelsPerInch = 0;
   std::vector<std::function<void(TComponent* root)>> FFixups;
 };

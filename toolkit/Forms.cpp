@@ -8,6 +8,7 @@
 #include "toolkit/SysUtils.h"
 
 #include "toolkit/FormKeys.h"
+#include "toolkit/ImgList.h"
 #include "toolkit/PropertyTable.h"
 #include "toolkit/StdCtrls.h"
 
@@ -27,6 +28,7 @@ TButton* ButtonFor(const TWinControl& parent, bool (TButton::*role)() const) {
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   MakeWindow();
+  FPixelsPerInch = WindowPixelsPerInch();
   SetVisible(false);
   SetColor(clBtnFace);
 }
@@ -35,6 +37,11 @@ void TForm::SetCaption(const AnsiString& caption) {
   if (caption == FCaption) return;
   FCaption = caption;
   ShowCaption();
+}
+
+void TForm::SetIconResource(const AnsiString& resourcePath) {
+  FIconResource = resourcePath;
+  ShowIcon();
 }
 
 int TForm::ShowModal() {
@@ -57,10 +64,9 @@ const TPropertyTable<TForm>& TForm::PublishedProperties() {
        {"OnCreate", Event(&TForm::SetOnCreate)},
        {"OnResize", Event(&TForm::SetOnResize)},
        {"KeyPreview", Setter(&TForm::SetKeyPreview)},
-       {"OnKeyDown", Event(&TForm::SetOnKeyDown)}},
-      {// The design resolution; the form is laid out in the desktop's own.
-       {"PixelsPerInch", TIgnoredKind::Integer},
-       // The design font's text height, which belongs to the design resolution.
+       {"OnKeyDown", Event(&TForm::SetOnKeyDown)},
+       {"PixelsPerInch", Setter(&TForm::SetDesignPixelsPerInch)}},
+      {// The design font's text height, which belongs to the design resolution.
        {"TextHeight", TIgnoredKind::Integer}}};
   return table;
 }
@@ -70,8 +76,40 @@ bool TForm::SetPublished(const AnsiString& name, const TPropertyValue& value, TF
          TWinControl::SetPublished(name, value, reader);
 }
 
+void TForm::SetDesignPixelsPerInch(int pixelsPerInch) {
+  if (pixelsPerInch < MinPixelsPerInch || pixelsPerInch > MaxPixelsPerInch) {
+    throw EReadError("PixelsPerInch out of range");
+  }
+  FPixelsPerInch = pixelsPerInch;
+}
+
 void TForm::ReadDescription(const AnsiString& resourcePath) {
   TFormReader::ReadResource(resourcePath, this, FPublished);
+}
+
+void TForm::Loaded() {
+  TWinControl::Loaded();
+  // The description's lengths are at its resolution: the form is laid out for the window's.
+  WindowPixelsPerInchChanged(WindowPixelsPerInch());
+}
+
+void TForm::WindowPixelsPerInchChanged(int pixelsPerInch) {
+  if (pixelsPerInch < MinPixelsPerInch || pixelsPerInch > MaxPixelsPerInch ||
+      pixelsPerInch == FPixelsPerInch) {
+    return;
+  }
+  const int from = FPixelsPerInch;
+  FPixelsPerInch = pixelsPerInch;
+  ChangeScale(pixelsPerInch, from);
+}
+
+void TForm::ChangeScale(int to, int from) {
+  // The image lists first: the controls that show them take their new size as they scale.
+  for (int i = 0; i < ComponentCount(); ++i) {
+    if (auto* images = dynamic_cast<TImageList*>(Components(i))) images->ChangeScale(to, from);
+  }
+  TWinControl::ChangeScale(to, from);
+  if (!FIconResource.empty()) ShowIcon();
 }
 
 void TForm::WindowResized(int width, int height) {

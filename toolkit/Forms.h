@@ -36,7 +36,15 @@ class TForm : public TWinControl {
   TFormBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle style);
 
-  // The icon shown by the window manager, a picture compiled into the program.
+  // The resolution that the form's lengths and fonts are at: once its description has been
+  // read, that of the screen its window is on (Windows gives each monitor its own; Qt lays
+  // forms out in its device-independent pixels, and scales them itself by the device pixel
+  // ratio). Before, the description's PixelsPerInch: the form is laid out for the window's
+  // when the description has been read, as a scaled form is.
+  int PixelsPerInch() const { return FPixelsPerInch; }
+
+  // The icon shown by the window manager, a picture compiled into the program, made at the
+  // sizes that the form's resolution asks for.
   void SetIconResource(const AnsiString& resourcePath);
 
   // The control that has, or last had, the keyboard focus in this window.
@@ -71,6 +79,8 @@ class TForm : public TWinControl {
 
   void SetVisible(bool visible) override;
   void SetBounds(int left, int top, int width, int height) override;
+  // The description has been read: the form is laid out for its window's resolution.
+  void Loaded() override;
 
   // What the form's window reports (called by the backend): its first showing, a chance to
   // centre it again once the window manager has framed it, a new client size, a request to
@@ -80,6 +90,9 @@ class TForm : public TWinControl {
   void WindowResized(int width, int height);
   void WindowClosed();
   void WindowDeactivated() { FActiveControl = ActiveControl(); }
+  // The window moved to a screen of another resolution: the form is laid out for it, its
+  // fonts keeping their sizes in points (the window's new bounds are the backend's).
+  void WindowPixelsPerInchChanged(int pixelsPerInch);
   // A key pressed in the form, before the focused control has it: true when the form's key
   // preview took it.
   bool PreviewKey(unsigned short key, TShiftState shift);
@@ -87,15 +100,23 @@ class TForm : public TWinControl {
   bool InModalLoop() const { return FInModalLoop; }
 
  protected:
-  // Reads the form's description after the form's fields and methods have been published.
+  // Reads the form's description after the form's fields and methods have been published,
+  // then lays it out for the window's resolution (Loaded).
   void ReadDescription(const AnsiString& resourcePath);
   TPublishedNames& Published() { return FPublished; }
+  // The controls at `to` pixels per inch, and the form's image lists with them.
+  void ChangeScale(int to, int from) override;
 
  private:
   // The backend's window that shows the control, made by the constructor.
   void MakeWindow();
-  // The backend's side of SetCaption.
+  // The resolution of the screen that the window is on (the backend's).
+  int WindowPixelsPerInch() const;
+  // Takes the description's PixelsPerInch.
+  void SetDesignPixelsPerInch(int pixelsPerInch);
+  // The backend's side of SetCaption, and of SetIconResource.
   void ShowCaption();
+  void ShowIcon();
   // Shows the form as the one window the user can reach, and dispatches events until the
   // modal result is set or the form hides.
   void RunModalLoop();
@@ -107,6 +128,7 @@ class TForm : public TWinControl {
   void ShowTabOrder(const std::vector<TWinControl*>& order);
 
   AnsiString FCaption;
+  AnsiString FIconResource;
   TPosition FPosition = poDefault;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TNotifyEvent FOnCreate;
@@ -116,6 +138,7 @@ class TForm : public TWinControl {
   TPublishedNames FPublished;
   TWinControl* FActiveControl = nullptr;
   int FModalResult = mrNone;
+  int FPixelsPerInch = DesignPixelsPerInch;
   bool FPlaced = false;
   bool FFramePending = false;  // centred before the window manager framed the window
   bool FInModalLoop = false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/FormReader.h"
 #include "toolkit/PropertyTable.h"
 
 TColor ColorFromName(const TPropertyValue& value) {
@@ -17,7 +18,14 @@ TColor ColorFromName(const TPropertyValue& value) {
 const TPropertyTable<TFont>& TFont::PublishedProperties() {
   static const TPropertyTable<TFont> table{
       {{"Name", Setter(&TFont::SetName)},
-       {"Height", Setter(&TFont::SetHeight)},
+       {"Height",
+        [](TFont& font, const TPropertyValue& value, TFormReader& reader) {
+          // The height is at the description's resolution, then shown at the font's.
+          const int screen = font.FPixelsPerInch;
+          font.SetPixelsPerInch(reader.DesignPixelsPerInch());
+          font.SetHeight(value.AsInteger());
+          font.SetPixelsPerInch(screen);
+        }},
        {"Size", Setter(&TFont::SetSize)},
        {"Color", Setter(&TFont::SetColor, ColorFromName)},
        {"Charset", Setter(&TFont::SetCharset, FontCharsetNames)},
@@ -44,6 +52,64 @@ int ScreenPixelsPerInch() {
   return ppi > 0 ? ppi : 96;
 }
 
+int ScaledLength(int length, int to, int from) {
+  if (from <= 0) return length;
+  return static_cast<int>(std::clamp<long long>(MulDiv64(length, to, from), INT32_MIN, INT32_MAX));
+}
+
+DibPicture ScaledPicture(const DibPicture& picture, int width, int height) {
+  DibPicture scaled;
+  if (picture.Empty() || width <= 0 || height <= 0 || width > MaxDibSide || height > MaxDibSide ||
+      picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height) {
+    return scaled;
+  }
+  if (width == picture.width && height == picture.height) return picture;
+  scaled.width = width;
+  scaled.height = height;
+  scaled.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  // In units of 1/(width * picture.width) of a source pixel along x (likewise y), every
+  // boundary is a whole number: coverage is exact, with no rounding between neighbours.
+  const long long sourceWidth = picture.width;
+  const long long sourceHeight = picture.height;
+  for (int y = 0; y < height; ++y) {
+    const long long top = y * sourceHeight;  // in 1/height of a source row
+    const long long bottom = top + sourceHeight;
+    for (int x = 0; x < width; ++x) {
+      const long long left = x * sourceWidth;  // in 1/width of a source column
+      const long long right = left + sourceWidth;
+      double sum[4] = {};  // alpha, and red, green, blue premultiplied by it
+      for (long long row = top / height; row * height < bottom; ++row) {
+        const long long coverY = std::min(bottom, (row + 1) * height) - std::max(top, row * height);
+        for (long long column = left / width; column * width < right; ++column) {
+          const long long coverX =
+              std::min(right, (column + 1) * width) - std::max(left, column * width);
+          const std::uint32_t pixel =
+              picture.pixels[static_cast<size_t>(row * sourceWidth + column)];
+          const double weight = static_cast<double>(coverX * coverY);
+          const double alpha = static_cast<double>(pixel >> 24);
+          sum[0] += alpha * weight;
+          sum[1] += static_cast<double>(pixel >> 16 & 0xFF) * alpha * weight;
+          sum[2] += static_cast<double>(pixel >> 8 & 0xFF) * alpha * weight;
+          sum[3] += static_cast<double>(pixel & 0xFF) * alpha * weight;
+        }
+      }
+      const double area = static_cast<double>(sourceWidth * sourceHeight);
+      std::uint32_t result = 0;
+      if (sum[0] > 0) {
+        const auto channel = [&](double value) {
+          return static_cast<std::uint32_t>(std::clamp(std::lround(value / sum[0]), 0L, 255L));
+        };
+        result = static_cast<std::uint32_t>(std::clamp(std::lround(sum[0] / area), 0L, 255L))
+                     << 24 |
+                 channel(sum[1]) << 16 | channel(sum[2]) << 8 | channel(sum[3]);
+      }
+      scaled.pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+          result;
+    }
+  }
+  return scaled;
+}
+
 int DrawnFontHeight(int height) {
   return std::clamp(height, -MaxDrawnPixelSize, MaxDrawnPixelSize);
 }
@@ -59,10 +125,11 @@ TFont::TFont()
     : FName("MS Sans Serif"),
       FHeight(-11),
       FSize(8),
+      FPixelsPerInch(ScreenPixelsPerInch()),
       FColor(clWindowText),
       FCharset(DEFAULT_CHARSET),
       FPitch(fpDefault) {
-  SetHeight(-static_cast<int>(MulDiv64(8, ScreenPixelsPerInch(), 72)));
+  SetHeight(-static_cast<int>(MulDiv64(8, FPixelsPerInch, 72)));
 }
 
 TFont::~TFont() = default;
@@ -73,7 +140,7 @@ void TFont::SetName(const AnsiString& name) {
 }
 
 void TFont::SetSize(int size) {
-  const long long height = -MulDiv64(size, ScreenPixelsPerInch(), 72);
+  const long long height = -MulDiv64(size, FPixelsPerInch, 72);
   if (size == FSize && height == FHeight) return;
   FSize = size;
   FHeight = height;
@@ -88,7 +155,19 @@ void TFont::SetHeight(int height) {
   if (height == FHeight) return;
   FHeight = height;
   FSize = static_cast<int>(
-      std::clamp<long long>(-MulDiv64(height, 72, ScreenPixelsPerInch()), INT32_MIN, INT32_MAX));
+      std::clamp<long long>(-MulDiv64(height, 72, FPixelsPerInch), INT32_MIN, INT32_MAX));
+  FaceChanged();
+}
+
+void TFont::SetPixelsPerInch(int pixelsPerInch) {
+  if (pixelsPerInch == FPixelsPerInch || pixelsPerInch < MinPixelsPerInch ||
+      pixelsPerInch > MaxPixelsPerInch) {
+    return;
+  }
+  FPixelsPerInch = pixelsPerInch;
+  const long long height = -MulDiv64(FSize, pixelsPerInch, 72);
+  if (height == FHeight) return;
+  FHeight = height;
   FaceChanged();
 }
 
@@ -118,6 +197,7 @@ void TFont::Assign(const TFont& source) {
   FName = source.FName;
   FHeight = source.FHeight;
   FSize = source.FSize;
+  FPixelsPerInch = source.FPixelsPerInch;
   FStyle = source.FStyle;
   FColor = source.FColor;
   FCharset = source.FCharset;
@@ -127,8 +207,8 @@ void TFont::Assign(const TFont& source) {
 
 bool TFont::SameAs(const TFont& other) const {
   return FName == other.FName && FHeight == other.FHeight && FSize == other.FSize &&
-         FStyle == other.FStyle && FColor == other.FColor && FCharset == other.FCharset &&
-         FPitch == other.FPitch;
+         FPixelsPerInch == other.FPixelsPerInch && FStyle == other.FStyle &&
+         FColor == other.FColor && FCharset == other.FCharset && FPitch == other.FPitch;
 }
 
 void TFont::Changed() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Dib.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
 #include "toolkit/Classes.h"
@@ -116,6 +117,25 @@ int ScreenPixelsPerInch();
 // Multiplies and divides to the nearest integer, halves away from zero, in 64 bits.
 long long MulDiv64(long long number, long long numerator, long long denominator);
 
+// The resolution that form descriptions are designed at, and the one that pictures are drawn
+// at pixel for pixel.
+inline constexpr int DesignPixelsPerInch = 96;
+// The resolutions a form is laid out at: beyond them a description's value or a window's
+// report is not believed.
+inline constexpr int MinPixelsPerInch = 24;
+inline constexpr int MaxPixelsPerInch = 2400;
+
+// A length of a layout at `from` pixels per inch, at `to` pixels per inch (rounded to the
+// nearest pixel); from 0 it stays.
+int ScaledLength(int length, int to, int from);
+
+// `picture` at `width` x `height` pixels: each pixel of the result is the average of the
+// pixels it covers, weighted by coverage (alpha premultiplied), so that a whole factor
+// enlarges each pixel to a block of the same colour (crisp), and any other factor keeps the
+// edges as sharp as the grid of pixels allows. Sides are bounded by MaxDibSide; an empty
+// picture or size gives an empty picture.
+DibPicture ScaledPicture(const DibPicture& picture, int width, int height);
+
 // The font name that stands for the desktop's general font, whichever family that is; the
 // screen's font list offers it first.
 inline constexpr char DefaultFontName[] = "Default";
@@ -141,9 +161,11 @@ inline constexpr int MaxDrawnPixelSize = 1000;
 int DrawnFontHeight(int height);
 
 // A font. Its size in points and its pixel height are two views of one value, converted at
-// the screen's resolution: Height = -MulDiv(Size, ppi, 72). A negative height is a
-// character height, a positive one a cell height with internal leading, 0 the platform's
-// default. The value stays as set, however large: only drawing bounds it.
+// the font's resolution, PixelsPerInch (the screen's unless a form says otherwise): Height =
+// -MulDiv(Size, ppi, 72). A negative height is a character height, a positive one a cell
+// height with internal leading, 0 the platform's default. The value stays as set, however
+// large: only drawing bounds it. A form description's Height is at the description's own
+// resolution (TFormReader::DesignPixelsPerInch).
 struct TDesktopFont;
 
 class TFont : public TPersistent {
@@ -161,6 +183,11 @@ class TFont : public TPersistent {
   void SetSize(int size);
   int Height() const;
   void SetHeight(int height);
+  // The resolution that Size and Height convert at. A new one keeps the size in points and
+  // gives the height at it, as a form that moves to another screen shows the same text
+  // size; a value outside MinPixelsPerInch..MaxPixelsPerInch is ignored.
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int pixelsPerInch);
   TFontStyles Style() const { return FStyle; }
   void SetStyle(TFontStyles style);
   TColor Color() const { return FColor; }
@@ -197,6 +224,7 @@ class TFont : public TPersistent {
   AnsiString FName;
   long long FHeight;  // wide enough for the height of any 32-bit size
   int FSize;
+  int FPixelsPerInch;
   TFontStyles FStyle;
   TColor FColor;
   TFontCharset FCharset;
@@ -282,6 +310,10 @@ class TPicture {
   void LoadResource(const AnsiString& resourcePath);
   // Assigning nothing: the picture is empty.
   void Clear();
+  // Shows the picture read from its resource enlarged (or reduced) from `from` to `to`
+  // pixels per inch, by ScaledPicture; an icon is left as it is, made at the size it is
+  // shown at.
+  void ChangeScale(int to, int from);
   bool Empty() const;
   int Width() const;
   int Height() const;

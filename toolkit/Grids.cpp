@@ -221,6 +221,12 @@ void TStringGrid::SetBounds(int left, int top, int width, int height) {
   if (resized) UpdateScrollBars();
 }
 
+void TStringGrid::ChangeScale(int to, int from) {
+  TWinControl::ChangeScale(to, from);
+  SetDefaultColWidth(ScaledLength(FDefaultColWidth, to, from));
+  SetDefaultRowHeight(ScaledLength(FDefaultRowHeight, to, from));
+}
+
 void TStringGrid::SetDefaultColWidth(int width) {
   if (width == FDefaultColWidth) return;
   FDefaultColWidth = width;

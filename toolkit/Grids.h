@@ -166,6 +166,8 @@ class TStringGrid : public TWinControl {
   AnsiString CellAccessibleName(int col, int row);
 
  protected:
+  // The default column width and row height with the bounds.
+  void ChangeScale(int to, int from) override;
   void FontChanged() override;
   void ColorChanged() override;
 

@@ -4,7 +4,26 @@
 
 #include "toolkit/ImgList.h"
 
+#include "toolkit/Graphics.h"
 #include "toolkit/PropertyTable.h"
+
+void TImageList::AddResource(const AnsiString& resourcePath) {
+  AddPicture(resourcePath);
+  FResources.push_back(resourcePath);
+}
+
+void TImageList::ChangeScale(int to, int from) {
+  const int width = ScaledLength(FWidth, to, from);
+  const int height = ScaledLength(FHeight, to, from);
+  if ((width == FWidth && height == FHeight) || width <= 0 || height <= 0 || width > MaxDibSide ||
+      height > MaxDibSide) {
+    return;
+  }
+  FWidth = width;
+  FHeight = height;
+  ClearPictures();
+  for (const AnsiString& path : FResources) AddPicture(path);
+}
 
 const TPropertyTable<TImageList>& TImageList::PublishedProperties() {
   static const TPropertyTable<TImageList> table{

@@ -4,6 +4,7 @@
 // own ink would not read (a dark theme's); coloured pictures are shown as they are.
 
 #include <memory>
+#include <vector>
 
 #include "toolkit/Classes.h"
 
@@ -18,8 +19,12 @@ class TImageList : public TComponent {
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
   int Count() const;
-  // Appends the picture compiled into the program under `resourcePath`.
+  // Appends the picture compiled into the program under `resourcePath`, at the list's size.
   void AddResource(const AnsiString& resourcePath);
+  // Sizes the list for `to` pixels per inch where it was at `from`: its pictures are read
+  // again at the new size (the nearest that an icon file holds), enlarged or reduced to it
+  // by ScaledPicture where the file has no picture of that size.
+  void ChangeScale(int to, int from);
 
   bool SetPublished(const AnsiString& name, const TPropertyValue& value,
                     TFormReader& reader) override;
@@ -30,6 +35,11 @@ class TImageList : public TComponent {
 
   friend class TImageListPrivate;
 
+  // The backend's side of AddResource, and the pictures' removal.
+  void AddPicture(const AnsiString& resourcePath);
+  void ClearPictures();
+
+  std::vector<AnsiString> FResources;
   int FWidth = 16;
   int FHeight = 16;
   // The pictures.

@@ -10,6 +10,12 @@ if(NOT EXISTS ${PREFIX}/system.reg)
     message(FATAL_ERROR "wineboot could not make the prefix ${PREFIX}: ${status}")
   endif()
 endif()
+# At the design's resolution, whatever a run at another one that was cut short left.
+execute_process(COMMAND ${WINE} reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD
+                        /d 96 /f RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "Could not set the prefix's resolution to 96: ${status}")
+endif()
 file(GLOB fonts ${FONTS}/*.fon ${FONTS}/*.ttf)
 if(NOT fonts)
   message(FATAL_ERROR "No Wine fonts in ${FONTS}: install fonts-wine")

@@ -191,6 +191,10 @@ void TForm::ShowTabOrder(const std::vector<TWinControl*>& order) {
   }
 }
 
+// Qt's lengths are device-independent pixels, a 96th of an inch, which Qt itself scales by the
+// screen's device pixel ratio.
+int TForm::WindowPixelsPerInch() const { return DesignPixelsPerInch; }
+
 void TForm::ShowCaption() { WidgetOf(this)->setWindowTitle(ToQString(FCaption)); }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -214,10 +218,10 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == bsDialog || style == bsSingle) KeepSize(window, Width(), Height());
 }
 
-void TForm::SetIconResource(const AnsiString& resourcePath) {
+void TForm::ShowIcon() {
   // The sizes that title bars and task bars draw.
   QIcon icon;
-  for (const int size : {16, 32}) icon.addPixmap(ResourcePixmap(resourcePath, size));
+  for (const int size : {16, 32}) icon.addPixmap(ResourcePixmap(FIconResource, size));
   WidgetOf(this)->setWindowIcon(icon);
 }
 

@@ -140,7 +140,7 @@ TPicture::~TPicture() = default;
 TIcon* TPicture::Icon() {
   if (!FIcon) FIcon = std::make_unique<TIcon>();
   // The icon's handle may change at any time: the picture is read from it when drawn.
-  FData->pixmap = QPixmap();
+  *FData = {};
   Changed();
   return FIcon.get();
 }
@@ -149,17 +149,31 @@ void TPicture::LoadResource(const AnsiString& resourcePath) {
   const QPixmap pixmap = ResourcePixmap(resourcePath);
   if (pixmap.isNull()) throw EReadError("no picture '" + resourcePath + "'");
   FIcon.reset();
+  *FData = {};
   FData->pixmap = pixmap;
   Changed();
 }
 
 void TPicture::Clear() {
   FIcon.reset();
-  FData->pixmap = QPixmap();
+  *FData = {};
   Changed();
 }
 
 int TCanvas::TextHeight(const AnsiString&) { return DesktopFontOf(FFont).Height(); }
+
+void TPicture::ChangeScale(int to, int from) {
+  if (FIcon || FData->pixmap.isNull()) return;
+  if (FData->read.isNull()) FData->read = FData->pixmap;
+  const int width = ScaledLength(Width(), to, from);
+  const int height = ScaledLength(Height(), to, from);
+  if (width <= 0 || height <= 0 || width > MaxDibSide || height > MaxDibSide) return;
+  // Whole factors keep every pixel a crisp block, as the image lists' icons do.
+  const bool whole = width % FData->read.width() == 0 && height % FData->read.height() == 0;
+  FData->pixmap = FData->read.scaled(width, height, Qt::IgnoreAspectRatio,
+                                     whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+  Changed();
+}
 
 bool TPicture::Empty() const {
   return FData->pixmap.isNull() && (FIcon == nullptr || FIcon->Handle() == nullptr);

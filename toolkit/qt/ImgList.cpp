@@ -16,7 +16,9 @@ TImageList::~TImageList() = default;
 
 int TImageList::Count() const { return static_cast<int>(d->images.size()); }
 
-void TImageList::AddResource(const AnsiString& resourcePath) {
+void TImageList::ClearPictures() { d->images.clear(); }
+
+void TImageList::AddPicture(const AnsiString& resourcePath) {
   const QPixmap image = ResourcePixmap(resourcePath, std::max(FWidth, FHeight));
   if (image.isNull()) throw EReadError("no picture '" + resourcePath + "'");
   d->images.emplace_back(image);

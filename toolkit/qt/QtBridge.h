@@ -52,6 +52,8 @@ const TDesktopFont& DesktopFontOf(const TFont& font);
 
 struct TPictureData {
   QPixmap pixmap;
+  // The pixels as read, when `pixmap` shows them at another resolution.
+  QPixmap read;
 };
 
 // Has assistive technologies describe objects through `factory` from now on; the same factory

@@ -150,6 +150,19 @@ class TFormWindow {
                 [form, lParam] { form->WindowResized(LOWORD(lParam), HIWORD(lParam)); });
           }
           return 0;
+        // Moved to a monitor of another resolution (or the monitor's changed): the form is
+        // laid out anew and takes the place that the system suggests for it.
+        case WM_DPICHANGED: {
+          const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+          Application->HandleErrors(
+              [form, wParam] { form->WindowPixelsPerInchChanged(HIWORD(wParam)); });
+          if (suggested != nullptr) {
+            SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+          }
+          return 0;
+        }
         case WM_NCDESTROY:
           RemovePropA(window, ToolTipProperty);
           for (const WPARAM kind : {WPARAM{ICON_SMALL}, WPARAM{ICON_BIG}}) {
@@ -201,6 +214,28 @@ void TForm::MakeWindow() {
   TControlPrivate::AdoptWindow(*this, window);
 }
 
+namespace {
+
+// A function of user32 that only later systems have (GetDpiForWindow and
+// AdjustWindowRectExForDpi came with Windows 10 1607), found at run time so that the program
+// still starts on older ones, where the screen's resolution is the system's; or none.
+template <class TFunction>
+TFunction LaterUserFunction(const char* name) {
+  return reinterpret_cast<TFunction>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
+}
+
+}  // namespace
+
+int TForm::WindowPixelsPerInch() const {
+  using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto dpiForWindow = LaterUserFunction<TGetDpiForWindow>("GetDpiForWindow");
+  if (dpiForWindow != nullptr) {
+    if (const UINT dpi = dpiForWindow(Handle()); dpi != 0) return static_cast<int>(dpi);
+  }
+  return ScreenPixelsPerInch();
+}
+
 // Tab is the message loops' (TFormWindow::TakeKey), which read the order when it is pressed.
 void TForm::ShowTabOrder(const std::vector<TWinControl*>&) {}
 
@@ -216,13 +251,19 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
   SetBounds(Left(), Top(), Width(), Height());
 }
 
-void TForm::SetIconResource(const AnsiString& resourcePath) {
-  const std::string bytes = ProgramResource(resourcePath).value_or("");
+void TForm::ShowIcon() {
+  const std::string bytes = ProgramResource(FIconResource).value_or("");
   const std::span<const unsigned char> data(reinterpret_cast<const unsigned char*>(bytes.data()),
                                             bytes.size());
-  // The sizes that title bars and task bars draw; the icons go with the window.
-  for (const auto& [size, kind] : {std::pair{16, ICON_SMALL}, std::pair{32, ICON_BIG}}) {
-    HICON icon = IconOfPicture(ReadIconFile(data, size));
+  // The sizes that title bars and task bars draw at the form's resolution, from the file's
+  // nearest picture where it has none of that size; the icons go with the window.
+  for (const auto& [designed, kind] : {std::pair{16, ICON_SMALL}, std::pair{32, ICON_BIG}}) {
+    const int size = ScaledLength(designed, PixelsPerInch(), DesignPixelsPerInch);
+    DibPicture picture = ReadIconFile(data, size);
+    if (picture.width != size || picture.height != size) {
+      picture = ScaledPicture(picture, size, size);
+    }
+    HICON icon = IconOfPicture(picture);
     auto* old = reinterpret_cast<HICON>(SendMessageA(
         Handle(), WM_SETICON, static_cast<WPARAM>(kind), reinterpret_cast<LPARAM>(icon)));
     if (old != nullptr) DestroyIcon(old);
@@ -234,8 +275,15 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   // The control's size is the client area's; the window is that grown by its frame.
   HWND window = Handle();
   RECT outer{0, 0, std::max(0, width), std::max(0, height)};
-  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
+  const auto style = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE));
+  // The frame as the window's monitor draws it, where the system can say.
+  using TAdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi = LaterUserFunction<TAdjustForDpi>("AdjustWindowRectExForDpi");
+  if (adjustForDpi == nullptr ||
+      !adjustForDpi(&outer, style, FALSE, exStyle, static_cast<UINT>(WindowPixelsPerInch()))) {
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+  }
   SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

@@ -25,6 +25,8 @@
 
 struct TPictureData {
   DibPicture pixels;
+  // The pixels as read, when `pixels` shows them at another resolution.
+  DibPicture read;
   // The pixels as drawn, in a bitmap of premultiplied alpha (the transparent colour's alpha
   // none), for blending over what the picture stands on; made again only when the
   // transparency changes (the controls over the picture draw it too).
@@ -198,6 +200,17 @@ void TPicture::LoadResource(const AnsiString& resourcePath) {
 void TPicture::Clear() {
   FIcon.reset();
   *FData = {};
+  Changed();
+}
+
+void TPicture::ChangeScale(int to, int from) {
+  if (FIcon || FData->pixels.Empty()) return;
+  if (FData->read.Empty()) FData->read = FData->pixels;
+  DibPicture scaled =
+      ScaledPicture(FData->read, ScaledLength(Width(), to, from), ScaledLength(Height(), to, from));
+  if (scaled.Empty()) return;
+  FData->pixels = std::move(scaled);
+  FData->shown.reset();
   Changed();
 }
 

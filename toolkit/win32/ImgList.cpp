@@ -11,17 +11,24 @@
 #include "platform/Dib.h"
 #include "toolkit/Backend.h"
 #include "toolkit/FormReader.h"
+#include "toolkit/Graphics.h"
 #include "toolkit/win32/ControlPrivate.h"
 #include "toolkit/win32/Painting.h"
 
 class TImageListPrivate {
  public:
   TImageListPrivate() = default;
-  ~TImageListPrivate() {
+  ~TImageListPrivate() { Clear(); }
+
+  void Clear() {
     for (HICON icon : icons) {
       if (icon != nullptr) DestroyIcon(icon);
     }
     if (list != nullptr) ImageList_Destroy(list);
+    pictures.clear();
+    icons.clear();
+    list = nullptr;
+    listed = 0;
   }
   TImageListPrivate(const TImageListPrivate&) = delete;
   TImageListPrivate& operator=(const TImageListPrivate&) = delete;
@@ -41,7 +48,9 @@ TImageList::~TImageList() = default;
 
 int TImageList::Count() const { return static_cast<int>(d->pictures.size()); }
 
-void TImageList::AddResource(const AnsiString& resourcePath) {
+void TImageList::ClearPictures() { d->Clear(); }
+
+void TImageList::AddPicture(const AnsiString& resourcePath) {
   const std::optional<std::string> bytes = ProgramResource(resourcePath);
   if (!bytes) throw EReadError("no picture '" + resourcePath + "'");
   const std::span<const unsigned char> data(reinterpret_cast<const unsigned char*>(bytes->data()),
@@ -49,6 +58,10 @@ void TImageList::AddResource(const AnsiString& resourcePath) {
   DibPicture picture = ReadIconFile(data, std::max(FWidth, FHeight));
   if (picture.Empty()) picture = ReadBitmapFile(data);
   if (picture.Empty()) throw EReadError("no picture '" + resourcePath + "'");
+  // The list's pictures are all of its size: a file without one of it gives the nearest.
+  if (picture.width != FWidth || picture.height != FHeight) {
+    picture = ScaledPicture(picture, FWidth, FHeight);
+  }
   d->pictures.push_back(std::move(picture));
   d->icons.push_back(nullptr);
 }
