@@ -97,8 +97,6 @@ void TButton::SetDefault(bool isDefault) {
 
 namespace {
 
-// The entries that the dropped list shows at once.
-
 // Puts the list's selection on the entry that equals the typed text without regard to case,
 // or on none, leaving the text as typed: Down and Up then step from it.
 void SelectMatchingEntry(HWND box, const AnsiString& text) {
@@ -203,7 +201,7 @@ TComboBox::TComboBox(TComponent* AOwner)
     void Created() override {
       FBox.FItems->Fill();
       FEntryHeight = std::max(static_cast<int>(SendMessageA(FWindow, CB_GETITEMHEIGHT, 0, 0)), 1);
-      FBox.ApplyGeometry();
+      FBox.ShowDropDownCount();
     }
     // Windows counts the dropped list in the box's height: room for DropDownCount entries.
     int ExtraHeight() const override {
@@ -224,7 +222,14 @@ TComboBox::TComboBox(TComponent* AOwner)
 
 TComboBox::~TComboBox() = default;
 
-void TComboBox::ShowDropDownCount() { ApplyGeometry(); }
+// The version 6 box counts the entries it shows itself; the older one takes them from its
+// window's height.
+void TComboBox::ShowDropDownCount() {
+  if (HWND window = TControlPrivate::WindowOf(*this)) {
+    SendMessageA(window, CB_SETMINVISIBLE, static_cast<WPARAM>(FDropDownCount), 0);
+  }
+  ApplyGeometry();
+}
 
 void TComboBox::SetStyle(TComboBoxStyle style) {
   if (style == FStyle) return;
