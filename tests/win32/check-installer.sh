@@ -5,11 +5,11 @@
 # its about box; removes it and finds the prefix's files and registry as they were. A later
 # version then replaces this one. The portable zip holds the program alone.
 #   check-installer.sh <wine> <cmake> <prefix> <msi> <zip> <glyphane.exe> <tst_win32.exe>
-#                      <wixl> <the msi's .wxs> <product> <version> <publisher>
+#                      <wixl> <the msi's .wxs> <msiinfo> <product> <version> <publisher>
 # Runs on an X display (ctest runs it under xvfb-run). The prefix is made anew at each run.
 set -euo pipefail
-wine=$1 cmake=$2 prefix=$3 msi=$4 zip=$5 program=$6 tests=$7 wixl=$8 wxs=$9
-product=${10} version=${11} publisher=${12}
+wine=$1 cmake=$2 prefix=$3 msi=$4 zip=$5 program=$6 tests=$7 wixl=$8 wxs=$9 msiinfo=${10}
+product=${11} version=${12} publisher=${13}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$prefix.work
 
@@ -37,6 +37,14 @@ mkdir -p "$work"
 "$cmake" -DWINE="$wine" -DPREFIX="$prefix" -DFONTS=/usr/share/wine/fonts \
   -P "$here/MakeWinePrefix.cmake"
 drive=$prefix/drive_c
+# One Wine server for the whole run, rather than one that ends after each command while the
+# next one starts; the one that made the prefix goes first.
+"$wineserver" -w
+"$wineserver" -p
+
+# A package for 64-bit Windows, which a 32-bit system refuses.
+"$msiinfo" suminfo "$msi" | grep -qx 'Template: x64;1033' ||
+  fail "the package is not marked for x64: $("$msiinfo" suminfo "$msi" | grep Template)"
 
 # The prefix's files, and its machine's and user's registry (the Software keys, where an
 # installer writes), one value a line with its key in front, sorted.
@@ -83,7 +91,7 @@ uninstall_value() {
   key=$(uninstall_keys "$1")
   [[ $(wc -l <<<"$key") == 1 && -n $key ]] || fail "not one entry named $product in the list of installed programs: $key"
   grep -F "$key" "$work/$1.registry" | grep -F "$(printf '\t"%s"=' "$2")" | cut -f2- |
-    sed 's/^"[^"]*"=//'
+    sed 's/^"[^"]*"=//' || true
 }
 expect_value() {
   local value
@@ -165,5 +173,4 @@ mkdir "$work/zip"
 cmp -s "$work/zip/glyphane.exe" "$program" || fail "the zip's glyphane.exe is not the built one"
 echo "the zip holds glyphane.exe alone"
 
-"$wineserver" -w
 rm -rf "$work"
