@@ -43,7 +43,7 @@ drive=$prefix/drive_c
 "$wineserver" -p
 
 # A package for 64-bit Windows, which a 32-bit system refuses.
-"$msiinfo" suminfo "$msi" | grep -qx 'Template: x64;1033' ||
+"$msiinfo" suminfo "$msi" | grep -x 'Template: x64;1033' >/dev/null ||
   fail "the package is not marked for x64: $("$msiinfo" suminfo "$msi" | grep Template)"
 
 # The prefix's files, and its machine's and user's registry (the Software keys, where an
@@ -136,6 +136,9 @@ mapfile -t shortcuts < <(cd "$drive" && find ProgramData users -path '*/Start Me
 [[ ${#shortcuts[@]} == 1 ]] || fail "not one $product.lnk in the Start menu: ${shortcuts[*]}"
 shortcut='C:\'${shortcuts[0]//\//\\}
 echo "shortcut: $shortcut"
+# Its icon is the package's (the link's texts are UTF-16: their ASCII, without the zeros).
+tr -d '\000' <"$drive/${shortcuts[0]}" | grep -aF "$icon" >/dev/null ||
+  fail "the shortcut does not show the package's icon $icon"
 
 GLYPHANE_SHORTCUT=$shortcut GLYPHANE_INSTALLED_EXE=$installed_exe \
   "$wine" "$tests" --no-skip --test-case='the installed program starts from its shortcut*' ||
@@ -166,8 +169,11 @@ left=$(added before removed)
 echo "version $later_version replaced $version, and was removed without a trace"
 
 # The portable zip: glyphane.exe alone, the built one.
+# cmake reads no archive by a name that is not ASCII in the C locale: a copy, by a relative
+# name.
 mkdir "$work/zip"
-(cd "$work/zip" && "$cmake" -E tar xf "$zip")
+cp "$zip" "$work/portable.zip"
+(cd "$work/zip" && "$cmake" -E tar xf ../portable.zip)
 [[ $(cd "$work/zip" && find . -mindepth 1) == ./glyphane.exe ]] ||
   fail "the zip holds: $(cd "$work/zip" && find . -mindepth 1 | tr '\n' ' ')"
 cmp -s "$work/zip/glyphane.exe" "$program" || fail "the zip's glyphane.exe is not the built one"
