@@ -23,7 +23,10 @@ export WINEPREFIX=$prefix WINEDEBUG=-all
 export WINEDLLOVERRIDES=winemenubuilder.exe=d
 wineserver=$(dirname "$wine")/wineserver
 [[ -x $wineserver ]] || wineserver=wineserver
-end_wine() { "$wineserver" -k 2>/dev/null || true; }
+end_wine() {
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w 2>/dev/null || true
+}
 trap end_wine EXIT
 
 # A Unix path as Wine's Z: drive names it.
@@ -80,8 +83,8 @@ added() {
     grep -vE '^\[HKEY_CURRENT_USER\\Software\\Wine[]\\]' | sed 's/^/registry: /' || true
 }
 
-# A value of the only key of the list of installed programs that names the product, in the
-# snapshot `name`: "Publisher" gives Quervane.
+# The keys of the list of installed programs that name the product, in snapshot $1; a value
+# ($2, as "Publisher") of the one such key, as the export writes it ("\"Quervane\"").
 uninstall_keys() {
   grep -F "$(printf '\t"DisplayName"="%s"' "$product")" "$work/$1.registry" | cut -f1 |
     grep -F '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\' || true
@@ -89,7 +92,8 @@ uninstall_keys() {
 uninstall_value() {
   local key
   key=$(uninstall_keys "$1")
-  [[ $(wc -l <<<"$key") == 1 && -n $key ]] || fail "not one entry named $product in the list of installed programs: $key"
+  [[ $(wc -l <<<"$key") == 1 && -n $key ]] ||
+    fail "not one entry named $product in the list of installed programs: $key"
   grep -F "$key" "$work/$1.registry" | grep -F "$(printf '\t"%s"=' "$2")" | cut -f2- |
     sed 's/^"[^"]*"=//' || true
 }
@@ -106,13 +110,14 @@ msiexec() {
 installed_dir="$drive/Program Files/$product"
 installed_exe='C:\Program Files\'"$product"'\glyphane.exe'
 
-# Installs `msi` and checks it is there as version `version`.
+# Installs the package $1 and checks that it is there as version $2.
 install() {
   local package=$1 expected_version=$2
   msiexec /i "$(windows_path "$package")"
   [[ $(ls -A "$installed_dir") == glyphane.exe ]] ||
     fail "Program Files\\$product holds: $(ls -A "$installed_dir" | tr '\n' ' ')"
-  cmp -s "$installed_dir/glyphane.exe" "$program" || fail "the installed glyphane.exe is not the built one"
+  cmp -s "$installed_dir/glyphane.exe" "$program" ||
+    fail "the installed glyphane.exe is not the built one"
   snapshot installed
   expect_value installed DisplayName "\"$product\""
   expect_value installed Publisher "\"$publisher\""
@@ -179,4 +184,6 @@ cp "$zip" "$work/portable.zip"
 cmp -s "$work/zip/glyphane.exe" "$program" || fail "the zip's glyphane.exe is not the built one"
 echo "the zip holds glyphane.exe alone"
 
-rm -rf "$work"
+# The prefix is kept only where the test failed, to be looked into.
+end_wine
+rm -rf "$work" "$prefix"
