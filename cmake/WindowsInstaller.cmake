@@ -63,7 +63,8 @@ _glyphane_xml_text(GLYPHANE_MSI_DESCRIPTION "${description}")
 _glyphane_xml_text(GLYPHANE_MSI_PRODUCT "${PROJECT_NAME}")
 set(GLYPHANE_MSI_VERSION ${PROJECT_VERSION})
 # The maker's page, the address the about box's web link opens.
-_glyphane_xml_text(GLYPHANE_MSI_ABOUT_URL "http://${GLYPHANE_INTERNAL_NAME}/")
+set(GLYPHANE_ABOUT_URL "http://${GLYPHANE_INTERNAL_NAME}/")
+_glyphane_xml_text(GLYPHANE_MSI_ABOUT_URL "${GLYPHANE_ABOUT_URL}")
 
 # wixl finds the files by paths relative to the source's folder; the texts are written into
 # the source rather than given on wixl's command line, which it reads in the locale's

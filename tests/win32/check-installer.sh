@@ -6,10 +6,11 @@
 # version then replaces this one. The portable zip holds the program alone.
 #   check-installer.sh <wine> <cmake> <prefix> <msi> <zip> <glyphane.exe> <tst_win32.exe>
 #                      <wixl> <the msi's .wxs> <msiinfo> <product> <version> <publisher>
+#                      <the maker's web page>
 # Runs on an X display (ctest runs it under xvfb-run). The prefix is made anew at each run.
 set -euo pipefail
 wine=$1 cmake=$2 prefix=$3 msi=$4 zip=$5 program=$6 tests=$7 wixl=$8 wxs=$9 msiinfo=${10}
-product=${11} version=${12} publisher=${13}
+product=${11} version=${12} publisher=${13} about_url=${14}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$prefix.work
 
@@ -123,6 +124,7 @@ install() {
   expect_value installed Publisher "\"$publisher\""
   expect_value installed DisplayVersion "\"$expected_version\""
   expect_value installed DisplayIcon "\"${installed_exe//\\/\\\\},0\""
+  expect_value installed URLInfoAbout "\"$about_url\""
 }
 
 snapshot before
