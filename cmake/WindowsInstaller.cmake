@@ -5,10 +5,15 @@
 #   shortcut, its entry in the list of installed programs;
 # - glyphane-<version>-x64.zip, the portable program: glyphane.exe alone, which needs no
 #   installing since it reads and writes nothing of its own.
-# The names, the version and the maker come from where the program takes them: the project's
-# name and version, and the version resource (resources/Glyphane.rc) for the rest.
+# (x86 for a 32-bit build, which makes the zip only.) The names, the version and the maker
+# come from where the program takes them: the project's name and version, and the version
+# resource (resources/Glyphane.rc) for the rest.
 
-set(GLYPHANE_PACKAGE_NAME glyphane-${PROJECT_VERSION}-x64)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(GLYPHANE_PACKAGE_NAME glyphane-${PROJECT_VERSION}-x64)
+else()
+  set(GLYPHANE_PACKAGE_NAME glyphane-${PROJECT_VERSION}-x86)
+endif()
 set(GLYPHANE_ZIP ${CMAKE_CURRENT_BINARY_DIR}/${GLYPHANE_PACKAGE_NAME}.zip)
 set(GLYPHANE_MSI ${CMAKE_CURRENT_BINARY_DIR}/${GLYPHANE_PACKAGE_NAME}.msi)
 
