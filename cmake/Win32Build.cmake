@@ -29,6 +29,7 @@ include(resources/winres.cmake)
 add_executable(glyphane WIN32 main/Glyphane.cpp)
 target_link_libraries(glyphane PRIVATE glyphane_app)
 glyphane_link_winres(glyphane FILES ${APP_RESOURCE_FILES})
+include(cmake/WindowsInstaller.cmake)
 
 if(GLYPHANE_BUILD_TESTS)
   enable_testing()

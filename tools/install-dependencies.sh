@@ -6,8 +6,9 @@
 #   tools/install-dependencies.sh --tests  that, and what the tests need as well
 #   tools/install-dependencies.sh --bench  that, and what the benchmarks' font sets need
 #   tools/install-dependencies.sh --deb    that, and what making the Debian package needs
-#   tools/install-dependencies.sh --windows  that, and what building glyphane.exe and
-#                                            running it and its tests under Wine needs
+#   tools/install-dependencies.sh --windows  that, and what building glyphane.exe and its
+#                                            installer and running them and their tests
+#                                            under Wine needs
 set -euo pipefail
 
 # xdg-utils is the desktop's opener, which the about box's web link goes to; ICU gives the
@@ -42,9 +43,10 @@ fi
 if [[ "${1:-}" == "--windows" ]]; then
   # mingw-w64's POSIX-threads compilers cross-compile the Windows program; Wine runs it and
   # its tests, on the virtual X server, with its own fonts (raster fonts among them); doctest
-  # is the tests' framework, header-only.
+  # is the tests' framework, header-only; wixl makes the installer (msitools, from the same
+  # source, reads its tables back for its test: msiinfo).
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-             wine64 fonts-wine doctest-dev xvfb xauth)
+             wine64 fonts-wine doctest-dev xvfb xauth wixl msitools)
 fi
 
 missing=()

@@ -1,7 +1,7 @@
 #pragma once
 // The main form made as the program makes it, and the ways the Windows tests drive it: a
 // tool button clicked on its bar, a key pressed through the message queue, the control that
-// has the focus, a window's text, a text among others.
+// has the focus, a window's text and its child windows' texts, a text among others.
 
 #include <doctest/doctest.h>
 
@@ -66,6 +66,19 @@ inline void PressKeyWith(std::initializer_list<BYTE> modifiers, WPARAM key) {
   SetKeyboardState(held);
   PressKey(key);
   SetKeyboardState(state);
+}
+
+// The texts of a window's child windows, in any process's window.
+inline std::vector<AnsiString> ChildTexts(HWND window) {
+  std::vector<AnsiString> texts;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM list) {
+        reinterpret_cast<std::vector<AnsiString>*>(list)->push_back(WindowText(child));
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&texts));
+  return texts;
 }
 
 // The control that has the focus, by name.

@@ -12,18 +12,6 @@
 #include "tests/win32/MainFormFixture.h"
 #include "toolkit/Backend.h"
 
-std::vector<AnsiString> ChildTexts(HWND window) {
-  std::vector<AnsiString> texts;
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM list) {
-        reinterpret_cast<std::vector<AnsiString>*>(list)->push_back(WindowText(child));
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&texts));
-  return texts;
-}
-
 // What the about box showed while it was open.
 struct TAboutSeen {
   bool visible = false;

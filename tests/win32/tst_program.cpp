@@ -65,7 +65,8 @@ struct TStartedProgram {
   }
 };
 
-// The top-level window of the process titled `title`, waited for up to 20 s.
+// The top-level window of the process titled `title` (of any process but this one when
+// `processId` is 0), waited for up to 20 s.
 HWND WindowOfProcess(DWORD processId, const char* title) {
   struct TSearch {
     DWORD processId;
@@ -78,8 +79,9 @@ HWND WindowOfProcess(DWORD processId, const char* title) {
           auto* wanted = reinterpret_cast<TSearch*>(data);
           DWORD owner = 0;
           GetWindowThreadProcessId(window, &owner);
-          if (owner == wanted->processId && IsWindowVisible(window) &&
-              WindowText(window) == wanted->title) {
+          const bool theirs =
+              wanted->processId == 0 ? owner != GetCurrentProcessId() : owner == wanted->processId;
+          if (theirs && IsWindowVisible(window) && WindowText(window) == wanted->title) {
             wanted->found = window;
             return FALSE;
           }
@@ -117,4 +119,55 @@ TEST_CASE("glyphane.exe --help says what this build takes") {
   CHECK(help.find("Other arguments are ignored.") != std::string::npos);
   // Qt's options mean nothing to this build.
   CHECK(help.find("Qt") == std::string::npos);
+}
+
+// The program as a user installed it (tests/win32/check-installer.sh runs this case in the
+// Wine prefix it installed the package into, with the shortcut's and the program's Windows
+// paths): the shell starts it from its Start menu shortcut, and the about box shows the path
+// it was installed at. Skipped in the suite, where nothing is installed.
+TEST_CASE("the installed program starts from its shortcut and shows its path" * doctest::skip()) {
+  const char* shortcut = std::getenv("GLYPHANE_SHORTCUT");
+  const char* installed = std::getenv("GLYPHANE_INSTALLED_EXE");
+  REQUIRE(shortcut != nullptr);
+  REQUIRE(installed != nullptr);
+  // The shell gives no process for a shortcut that it opens: the program is known by its
+  // window, the only one titled so in the prefix.
+  REQUIRE(reinterpret_cast<INT_PTR>(
+              ShellExecuteA(nullptr, "open", shortcut, nullptr, nullptr, SW_SHOWNORMAL)) > 32);
+  HWND window = WindowOfProcess(0, "Glyphane");
+  REQUIRE(window != nullptr);
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  // Ended however the case ends.
+  struct TProcess {
+    HANDLE handle;
+    ~TProcess() {
+      if (WaitForSingleObject(handle, 0) == WAIT_TIMEOUT) TerminateProcess(handle, 9);
+      CloseHandle(handle);
+    }
+  } process{
+      OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id)};
+  REQUIRE(process.handle != nullptr);
+
+  char image[MAX_PATH] = {};
+  DWORD length = sizeof image;
+  REQUIRE(QueryFullProcessImageNameA(process.handle, 0, image, &length));
+  CHECK(AnsiString(image) == installed);
+
+  // F1, which the main window takes before its controls.
+  PostMessageA(window, WM_KEYDOWN, VK_F1, 0);
+  PostMessageA(window, WM_KEYUP, VK_F1, 0xC0000000);
+  HWND about = WindowOfProcess(id, "A Propos");
+  REQUIRE(about != nullptr);
+  const std::vector<AnsiString> texts = ChildTexts(about);
+  CAPTURE(texts.size());
+  CHECK(Contains(texts, installed));
+  CHECK(Contains(texts, "Quervane"));
+
+  PostMessageA(about, WM_CLOSE, 0, 0);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  DWORD status = 1;
+  REQUIRE(WaitForSingleObject(process.handle, 10000) == WAIT_OBJECT_0);
+  GetExitCodeProcess(process.handle, &status);
+  CHECK(status == 0);
 }
