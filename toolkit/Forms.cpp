@@ -91,6 +91,7 @@ void TForm::Loaded() {
   TWinControl::Loaded();
   // The description's lengths are at its resolution: the form is laid out for the window's.
   WindowPixelsPerInchChanged(WindowPixelsPerInch());
+  ShowLoadedControls();
 }
 
 void TForm::WindowPixelsPerInchChanged(int pixelsPerInch) {

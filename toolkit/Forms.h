@@ -112,6 +112,9 @@ class TForm : public TWinControl {
   void MakeWindow();
   // The resolution of the screen that the window is on (the backend's).
   int WindowPixelsPerInch() const;
+  // The description has been read and laid out: the backend makes the windows of the
+  // controls that waited for it, each at once with its final bounds, style and font.
+  void ShowLoadedControls();
   // Takes the description's PixelsPerInch.
   void SetDesignPixelsPerInch(int pixelsPerInch);
   // The backend's side of SetCaption, and of SetIconResource.

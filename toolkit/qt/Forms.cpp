@@ -195,6 +195,9 @@ void TForm::ShowTabOrder(const std::vector<TWinControl*>& order) {
 // screen's device pixel ratio.
 int TForm::WindowPixelsPerInch() const { return DesignPixelsPerInch; }
 
+// The widgets take each value as it is read.
+void TForm::ShowLoadedControls() {}
+
 void TForm::ShowCaption() { WidgetOf(this)->setWindowTitle(ToQString(FCaption)); }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {

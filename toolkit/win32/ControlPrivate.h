@@ -88,6 +88,8 @@ class TControlPrivate {
   static void Remake(TControl& control);
   // Makes the window of `control` and of its children, where their parents have one.
   static void Realize(TControl& control);
+  // Whether the form that `control` is on is reading its description.
+  static bool FormLoading(const TControl& control);
   // Gives the system's description of the control's window the control's accessible name,
   // and a tool bar's the names of its buttons (Accessibility.h).
   static void ShowAccessibleNames(TControl& control);
@@ -95,6 +97,8 @@ class TControlPrivate {
 
   TControl& FControl;
   HWND FWindow = nullptr;
+  // The window's procedure before ours (ChildProc), which messages are passed on to.
+  WNDPROC FSystemProc = nullptr;
   std::string FClassName;
   DWORD FStyle = 0;
   DWORD FExStyle = 0;

@@ -34,9 +34,26 @@ const char* CursorName(TCursor cursor) {
   return IDC_ARROW;
 }
 
-// Child windows of ours pass their children's notifications to the controls.
-LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR) {
+// Passes a message on to the procedure that the window had before ChildProc: the one kept
+// with its control, or its class's once the control has let the window go.
+LRESULT PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool unicode = IsWindowUnicode(window) != 0;
+  WNDPROC previous = nullptr;
+  if (TControl* control = TControlPrivate::ControlOf(window)) {
+    previous = TControlPrivate::Of(*control).FSystemProc;
+  }
+  if (previous == nullptr) {
+    previous = reinterpret_cast<WNDPROC>(unicode ? GetClassLongPtrW(window, GCLP_WNDPROC)
+                                                 : GetClassLongPtrA(window, GCLP_WNDPROC));
+  }
+  return unicode ? CallWindowProcW(previous, window, message, wParam, lParam)
+                 : CallWindowProcA(previous, window, message, wParam, lParam);
+}
+
+// Child windows of ours pass their children's notifications to the controls. It replaces the
+// window's procedure itself: the common controls' subclassing looks the window's chain up in
+// a window property at every message, which the system answers from its server.
+LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (TControl* control = TControlPrivate::ControlOf(window)) {
     TControlPrivate& d = TControlPrivate::Of(*control);
     bool taken = false;
@@ -59,7 +76,7 @@ LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   }
   LRESULT result = 0;
   if (TControlPrivate::AnswerChild(message, wParam, lParam, result)) return result;
-  return DefSubclassProc(window, message, wParam, lParam);
+  return PassOn(window, message, wParam, lParam);
 }
 
 // The control whose window `child` is, or is inside (a combo box's text box).
@@ -292,7 +309,10 @@ void TControlPrivate::Realize(TControl& control) {
     // Controls laid later lie over those laid before them, as a form draws them.
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     AdoptWindow(control, window);
-    SetWindowSubclass(window, ChildProc, 0, 0);
+    const auto childProc = reinterpret_cast<LONG_PTR>(&ChildProc);
+    d.FSystemProc = reinterpret_cast<WNDPROC>(
+        IsWindowUnicode(window) ? SetWindowLongPtrW(window, GWLP_WNDPROC, childProc)
+                                : SetWindowLongPtrA(window, GWLP_WNDPROC, childProc));
     control.ShowFont();
     ShowHintTool(control);
     d.Created();
@@ -303,6 +323,12 @@ void TControlPrivate::Realize(TControl& control) {
   if (auto* container = dynamic_cast<TWinControl*>(&control)) {
     for (int i = 0; i < container->ControlCount(); ++i) Realize(*container->Controls(i));
   }
+}
+
+bool TControlPrivate::FormLoading(const TControl& control) {
+  const TControl* top = &control;
+  while (top->Parent() != nullptr) top = top->Parent();
+  return dynamic_cast<const TForm*>(top) != nullptr && top->Loading();
 }
 
 void TControlPrivate::ShowAccessibleNames(TControl& control) {
@@ -346,6 +372,10 @@ void TControl::NameChanged() {}
 
 void TControl::ApplyParent() {
   if (FParent != nullptr) {
+    // On a form reading its description, the window waits for the last value
+    // (TForm::ShowLoadedControls): made at once as it ends up, not made, moved, restyled
+    // and made again value by value.
+    if (TControlPrivate::FormLoading(*this)) return;
     TControlPrivate::Realize(*this);
   } else if (d->FWindow != nullptr) {
     ShowWindow(d->FWindow, SW_HIDE);
@@ -383,8 +413,11 @@ void TControl::SetAccessibleName(const AnsiString& name) {
     TControlPrivate::ShowAccessibleNames(*FParent);
 }
 
+// A window that is not shown is drawn whole when it shows: asking the system to redraw it
+// before then costs a call to its server each time (the grid's 256 cells at start).
 void TControl::Invalidate() {
-  if (d->FWindow != nullptr) InvalidateRect(d->FWindow, nullptr, TRUE);
+  if (d->FWindow != nullptr && IsWindowVisible(d->FWindow))
+    InvalidateRect(d->FWindow, nullptr, TRUE);
 }
 
 void TControl::Repaint() {

@@ -227,6 +227,10 @@ TFunction LaterUserFunction(const char* name) {
 
 }  // namespace
 
+void TForm::ShowLoadedControls() {
+  for (int i = 0; i < ControlCount(); ++i) TControlPrivate::Realize(*Controls(i));
+}
+
 int TForm::WindowPixelsPerInch() const {
   using TGetDpiForWindow = UINT(WINAPI*)(HWND);
   static const auto dpiForWindow = LaterUserFunction<TGetDpiForWindow>("GetDpiForWindow");

@@ -33,6 +33,11 @@ bool RefuseCharacterOutsideCodePage(UINT message, WPARAM wParam) {
   return false;
 }
 
+// Gives the box's window the most characters it takes (0: no limit of the box's own).
+void ShowMaxLength(HWND window, int maxLength) {
+  SendMessageA(window, EM_SETLIMITTEXT, maxLength > 0 ? maxLength : 32767, 0);
+}
+
 // The box whose text code is setting: the change that its window tells of then is raised
 // by the shared setter.
 const TEdit* ShowingText = nullptr;
@@ -46,6 +51,7 @@ void TEdit::MakeWindow() {
    public:
     explicit TEditWindow(TEdit& edit) : TControlPrivate(edit), FEdit(edit) {}
     bool UnicodeWindow() const override { return true; }
+    void Created() override { ShowMaxLength(FWindow, FEdit.MaxLength()); }
     bool Message(UINT message, WPARAM wParam, LPARAM) override {
       return RefuseCharacterOutsideCodePage(message, wParam);
     }
@@ -70,9 +76,7 @@ void TEdit::ShowText(const AnsiString& text) {
 
 void TEdit::SetMaxLength(int maxLength) {
   FMaxLength = maxLength;
-  if (HWND window = TControlPrivate::WindowOf(*this)) {
-    SendMessageA(window, EM_SETLIMITTEXT, maxLength > 0 ? maxLength : 32767, 0);
-  }
+  if (HWND window = TControlPrivate::WindowOf(*this)) ShowMaxLength(window, maxLength);
 }
 
 // ---- TButton ----
