@@ -88,8 +88,13 @@ class TControlPrivate {
   static void Remake(TControl& control);
   // Makes the window of `control` and of its children, where their parents have one.
   static void Realize(TControl& control);
-  // Whether the form that `control` is on is reading its description.
-  static bool FormLoading(const TControl& control);
+  // Whether the windows of the form that `control` is on wait: the form is reading its
+  // description, or has not been shown since (ShowWaitingControls).
+  static bool FormWaiting(const TControl& control);
+  // Makes the windows of a form's controls that wait, if they do.
+  static void ShowWaitingControls(TForm& form);
+  // The window of `control`, made now if it waits for its form.
+  static HWND WindowNeeded(const TControl& control);
   // Gives the system's description of the control's window the control's accessible name,
   // and a tool bar's the names of its buttons (Accessibility.h).
   static void ShowAccessibleNames(TControl& control);
@@ -97,6 +102,9 @@ class TControlPrivate {
 
   TControl& FControl;
   HWND FWindow = nullptr;
+  // A form's: its controls' windows wait for the form to be shown, or for one of them to be
+  // asked for (WindowNeeded).
+  bool FControlsWaiting = false;
   // The window's procedure before ours (ChildProc), which messages are passed on to.
   WNDPROC FSystemProc = nullptr;
   std::string FClassName;

@@ -325,10 +325,34 @@ void TControlPrivate::Realize(TControl& control) {
   }
 }
 
-bool TControlPrivate::FormLoading(const TControl& control) {
+namespace {
+
+// The form a control is on, or none.
+TForm* FormOf(const TControl& control) {
   const TControl* top = &control;
   while (top->Parent() != nullptr) top = top->Parent();
-  return dynamic_cast<const TForm*>(top) != nullptr && top->Loading();
+  return dynamic_cast<TForm*>(const_cast<TControl*>(top));
+}
+
+}  // namespace
+
+bool TControlPrivate::FormWaiting(const TControl& control) {
+  const TForm* form = FormOf(control);
+  return form != nullptr && (form->Loading() || form->d->FControlsWaiting);
+}
+
+void TControlPrivate::ShowWaitingControls(TForm& form) {
+  if (!std::exchange(form.d->FControlsWaiting, false)) return;
+  for (int i = 0; i < form.ControlCount(); ++i) Realize(*form.Controls(i));
+}
+
+HWND TControlPrivate::WindowNeeded(const TControl& control) {
+  if (control.d->FWindow == nullptr) {
+    if (TForm* form = FormOf(control); form != nullptr && !form->Loading()) {
+      ShowWaitingControls(*form);
+    }
+  }
+  return control.d->FWindow;
 }
 
 void TControlPrivate::ShowAccessibleNames(TControl& control) {
@@ -374,8 +398,8 @@ void TControl::ApplyParent() {
   if (FParent != nullptr) {
     // On a form reading its description, the window waits for the last value
     // (TForm::ShowLoadedControls): made at once as it ends up, not made, moved, restyled
-    // and made again value by value.
-    if (TControlPrivate::FormLoading(*this)) return;
+    // and made again value by value; and on a form not shown since, for its showing.
+    if (TControlPrivate::FormWaiting(*this)) return;
     TControlPrivate::Realize(*this);
   } else if (d->FWindow != nullptr) {
     ShowWindow(d->FWindow, SW_HIDE);
@@ -442,7 +466,7 @@ void TControl::FontChanged() {
 
 // ---- TWinControl ----
 
-HWND TWinControl::Handle() const { return d->FWindow; }
+HWND TWinControl::Handle() const { return TControlPrivate::WindowNeeded(*this); }
 
 bool TWinControl::Focused() const { return d->FWindow != nullptr && GetFocus() == d->FWindow; }
 

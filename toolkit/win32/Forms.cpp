@@ -227,8 +227,11 @@ TFunction LaterUserFunction(const char* name) {
 
 }  // namespace
 
+// The windows of a form that is not shown wait until it shows, or one is asked for: a form
+// made at start and shown later (the about box) costs its windows only then.
 void TForm::ShowLoadedControls() {
-  for (int i = 0; i < ControlCount(); ++i) TControlPrivate::Realize(*Controls(i));
+  TControlPrivate::Of(*this).FControlsWaiting = true;
+  if (Visible()) TControlPrivate::ShowWaitingControls(*this);
 }
 
 int TForm::WindowPixelsPerInch() const {
@@ -325,6 +328,7 @@ void TForm::SetVisible(bool visible) {
   TWinControl::SetVisible(visible);
   if (visible) PlaceOnFirstShow();
   WindowMayBeFramed();
+  if (visible) TControlPrivate::ShowWaitingControls(*this);
   ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE);
   // The first show lays the children out by the window's size, as a resize would.
   if (first) WindowResized(Width(), Height());
