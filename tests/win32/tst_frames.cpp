@@ -388,3 +388,49 @@ TEST_CASE_FIXTURE(TMainFormFixture,
   CHECK(shown.At(link.Left() + link.Width() / 2, link.Top() + link.Height() / 2) != face);
   Form1->Hide();
 }
+
+// The tool bar's pictures as its image list draws them over white: each pixel the picture's
+// colour mixed with white by its alpha, so that the list keeps what each picture shows.
+TEST_CASE_FIXTURE(TMainFormFixture, "the tool bar's pictures keep their transparency") {
+  auto* images =
+      reinterpret_cast<HIMAGELIST>(SendMessageA(Form1->ToolBar1->Handle(), TB_GETIMAGELIST, 0, 0));
+  REQUIRE(images != nullptr);
+  int width = 0;
+  int height = 0;
+  ImageList_GetIconSize(images, &width, &height);
+  const char* const files[] = {"toolbar-0-bold",     "toolbar-1-italic", "toolbar-2-underline",
+                               "toolbar-3-copychar", "toolbar-4-about",  "toolbar-5-copyfont"};
+  REQUIRE(ImageList_GetImageCount(images) == static_cast<int>(std::size(files)));
+  for (int index = 0; index < ImageList_GetImageCount(images); ++index) {
+    const std::string name = files[index];
+    CAPTURE(name);
+    const std::string bytes =
+        ProgramResource("resources/images/" + name + ".ico").value_or(std::string());
+    DibPicture picture = ReadIconFile(
+        std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), width);
+    REQUIRE(!picture.Empty());
+    if (picture.width != width || picture.height != height)
+      picture = ScaledPicture(picture, width, height);
+    TTestBitmap drawn(width, height);
+    std::fill(drawn.Pixels().begin(), drawn.Pixels().end(), 0xFFFFFFFFu);
+    REQUIRE(ImageList_Draw(images, index, drawn.Dc(), 0, 0, ILD_NORMAL));
+    int differing = 0;
+    int seen = 0;
+    const std::span<std::uint32_t> pixels = drawn.Pixels();
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      const std::uint32_t source = picture.pixels[i];
+      const std::uint32_t alpha = source >> 24;
+      bool same = true;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int expected =
+            static_cast<int>(((source >> shift & 0xFF) * alpha + 255 * (255 - alpha)) / 255);
+        const int got = static_cast<int>(pixels[i] >> shift & 0xFF);
+        same = same && std::abs(expected - got) <= 3;
+      }
+      if (!same) ++differing;
+      if (alpha != 0) ++seen;
+    }
+    CHECK(seen > 0);
+    CHECK(differing == 0);
+  }
+}

@@ -231,11 +231,6 @@ BITMAPINFO TopDownInfo(int width, int height) {
   return info;
 }
 
-namespace {
-
-// The picture's pixels with their alpha premultiplied, as alpha blending takes them; a
-// transparent picture's pixels of the colour of its bottom-left one made fully transparent,
-// as icons on tool bars and dialogs are.
 std::vector<std::uint32_t> PremultipliedPixels(const DibPicture& picture, bool transparent) {
   const std::uint32_t key =
       picture.pixels[static_cast<size_t>(picture.height - 1) * static_cast<size_t>(picture.width)] |
@@ -252,8 +247,6 @@ std::vector<std::uint32_t> PremultipliedPixels(const DibPicture& picture, bool t
   }
   return shown;
 }
-
-}  // namespace
 
 void DrawPicture(HDC dc, const TPictureData& data, int x, int y, bool transparent) {
   const DibPicture& picture = data.pixels;

@@ -5,6 +5,9 @@
 
 #include "toolkit/ImgList.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -74,6 +77,35 @@ HICON IconOf(const TImageList& list, int index) {
   return icon;
 }
 
+namespace {
+
+// Adds pictures of the list's size to it in one call, side by side in one bitmap whose alpha
+// the list keeps: an icon each would cost the system several calls of its server apiece.
+void AddToList(HIMAGELIST list, std::span<const DibPicture> pictures, int width, int height) {
+  if (pictures.empty() || width <= 0 || height <= 0) return;
+  const int stripWidth = width * static_cast<int>(pictures.size());
+  const BITMAPINFO info = TopDownInfo(stripWidth, height);
+  void* bits = nullptr;
+  HBITMAP strip = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (strip == nullptr || bits == nullptr) {
+    if (strip != nullptr) DeleteObject(strip);
+    return;
+  }
+  auto* target = static_cast<std::uint32_t*>(bits);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const std::vector<std::uint32_t> pixels = PremultipliedPixels(pictures[i], false);
+    for (int row = 0; row < height; ++row) {
+      std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width,
+                  target + static_cast<std::ptrdiff_t>(row) * stripWidth +
+                      static_cast<std::ptrdiff_t>(i) * width);
+    }
+  }
+  ImageList_Add(list, strip, nullptr);
+  DeleteObject(strip);
+}
+
+}  // namespace
+
 HIMAGELIST ImageListOf(const TImageList& images) {
   TImageListPrivate& d = TImageListPrivate::Of(images);
   if (d.list == nullptr) {
@@ -81,9 +113,10 @@ HIMAGELIST ImageListOf(const TImageList& images) {
                               static_cast<int>(d.pictures.size()), 4);
   }
   if (d.list == nullptr) return nullptr;
-  // Pictures added since the list was made join it, in their order.
-  for (; d.listed < images.Count(); ++d.listed) {
-    ImageList_AddIcon(d.list, IconOf(images, d.listed));
-  }
+  // Pictures added since the list was made join it, in their order (all of the list's size).
+  const auto pending =
+      std::span<const DibPicture>(d.pictures).subspan(static_cast<size_t>(d.listed));
+  AddToList(d.list, pending, images.Width(), images.Height());
+  d.listed = images.Count();
   return d.list;
 }

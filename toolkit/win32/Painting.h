@@ -2,6 +2,9 @@
 // What the Win32 backend draws with: a control's GDI fonts, pictures and icons, and the
 // paint in progress on a window.
 
+#include <cstdint>
+#include <vector>
+
 #include "toolkit/Graphics.h"
 #include "toolkit/win32/ControlPrivate.h"
 
@@ -20,6 +23,10 @@ struct TPictureData;
 void DrawPicture(HDC dc, const TPictureData& picture, int x, int y, bool transparent);
 // A 32-bit top-down bitmap's description for GDI (pixels 0xAARRGGBB, the first row on top).
 BITMAPINFO TopDownInfo(int width, int height);
+// The picture's pixels with their alpha premultiplied, as alpha blending takes them; a
+// transparent picture's pixels of the colour of its bottom-left one made fully transparent,
+// as icons on tool bars and dialogs are.
+std::vector<std::uint32_t> PremultipliedPixels(const DibPicture& picture, bool transparent);
 // An icon of the picture, its alpha for its transparency; the caller destroys it.
 HICON IconOfPicture(const DibPicture& picture);
 
