@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "toolkit/FormReader.h"
 #include "toolkit/PropertyTable.h"
@@ -43,6 +44,65 @@ const TPropertyTable<TFont>& TFont::PublishedProperties() {
 bool TFont::SetPublished(const AnsiString& name, const TPropertyValue& value, TFormReader& reader) {
   return PublishedProperties().Set(*this, name, value, reader) ||
          TPersistent::SetPublished(name, value, reader);
+}
+
+// ---- TCanvas ----
+
+void TCanvas::FillRect(const TRect& rect) {
+  if (FPainter == nullptr) return;
+  const bool coversWaiting = FCellWaiting && rect.Left <= FWaitingCell.Left &&
+                             rect.Top <= FWaitingCell.Top && rect.Right >= FWaitingCell.Right &&
+                             rect.Bottom >= FWaitingCell.Bottom;
+  if (coversWaiting) {
+    FCellWaiting = false;
+  } else {
+    DrawWaitingCell();
+  }
+  PaintFill(rect, FBrush.Color());
+}
+
+void TCanvas::TextOut(int x, int y, const AnsiString& text) {
+  if (FPainter == nullptr) return;
+  DrawWaitingCell();
+  PaintText(FFont, FBrush.Color(), nullptr, x, y, text);
+}
+
+void TCanvas::TextRect(const TRect& clip, int x, int y, const AnsiString& text) {
+  if (FPainter == nullptr) return;
+  DrawWaitingCell();
+  PaintText(FFont, FBrush.Color(), &clip, x, y, text);
+}
+
+void TCanvas::DrawFocusRect(const TRect& rect) {
+  if (FPainter == nullptr) return;
+  DrawWaitingCell();
+  PaintFocusRect(rect);
+}
+
+void TCanvas::EndPaint() {
+  DrawWaitingCell();
+  FPainter = nullptr;
+}
+
+void TCanvas::DrawCellLater(const TRect& cell, const AnsiString* text, int x, int y) {
+  if (FPainter == nullptr) return;
+  DrawWaitingCell();
+  FCellWaiting = true;
+  FWaitingCell = cell;
+  FWaitingBrush = FBrush.Color();
+  FWaitingFont.Assign(FFont);
+  FWaitingHasText = text != nullptr;
+  if (text != nullptr) FWaitingText = *text;
+  FWaitingX = x;
+  FWaitingY = y;
+}
+
+void TCanvas::DrawWaitingCell() {
+  if (!std::exchange(FCellWaiting, false) || FPainter == nullptr) return;
+  PaintFill(FWaitingCell, FWaitingBrush);
+  if (FWaitingHasText) {
+    PaintText(FWaitingFont, FWaitingBrush, &FWaitingCell, FWaitingX, FWaitingY, FWaitingText);
+  }
 }
 
 int ScreenPixelsPerInch() {

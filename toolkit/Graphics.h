@@ -266,13 +266,37 @@ class TCanvas {
  private:
   // The grid paints its cells through its canvas.
   friend class TStringGrid;
-  // The painter of the current paint event, or none.
+  // The painter of the current paint event, or none; what waits is drawn as the paint ends.
   void BeginPaint(TCanvasPainter* painter) { FPainter = painter; }
-  void EndPaint() { FPainter = nullptr; }
+  void EndPaint();
+  // A cell's own background in the brush colour, and its text (none for nullptr) at (x, y)
+  // within it in the canvas font, as FillRect and TextRect draw them; it waits for what is
+  // drawn next, and a fill over all of it draws it never: an OnDrawCell that fills its cell
+  // first leaves nothing of it to show.
+  void DrawCellLater(const TRect& cell, const AnsiString* text, int x, int y);
+  // Draws the cell that waits, if one does.
+  void DrawWaitingCell();
+
+  // The backend's drawing, in the painter's context: a rectangle of one colour, text over
+  // its background colour (inside `clip` alone, and over all of it, where there is one), a
+  // focus rectangle.
+  void PaintFill(const TRect& rect, TColor colour);
+  void PaintText(TFont& font, TColor background, const TRect* clip, int x, int y,
+                 const AnsiString& text);
+  void PaintFocusRect(const TRect& rect);
 
   TFont FFont;
   TBrush FBrush;
   TCanvasPainter* FPainter = nullptr;
+  // The cell that waits (DrawCellLater), with the font and the brush colour it is drawn in.
+  bool FCellWaiting = false;
+  TRect FWaitingCell;
+  TColor FWaitingBrush = clWhite;
+  TFont FWaitingFont;
+  bool FWaitingHasText = false;
+  AnsiString FWaitingText;
+  int FWaitingX = 0;
+  int FWaitingY = 0;
 };
 
 // An icon, holding the handle it was given until it is released or replaced.

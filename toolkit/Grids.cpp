@@ -398,8 +398,9 @@ void TStringGrid::Paint(TCanvasPainter& painter, const TRect& dirty) {
         } else {
           FCanvas.Brush()->SetColor(Color());
         }
-        FCanvas.FillRect(rect);
-        if (FDefaultDrawing) FCanvas.TextRect(rect, rect.Left + 2, rect.Top + 2, Cells(col, row));
+        // The cell's own drawing waits: a handler that fills the cell first covers it.
+        FCanvas.DrawCellLater(rect, FDefaultDrawing ? &Cells(col, row) : nullptr, rect.Left + 2,
+                              rect.Top + 2);
         if (FOnDrawCell) FOnDrawCell(this, col, row, rect, state);
         if (current && active) FCanvas.DrawFocusRect(rect);
       };

@@ -132,6 +132,67 @@ class TToolkitTest : public QObject {
     QCOMPARE(WidgetOf(form.Box1)->objectName(), QString("Renamed1"));
   }
 
+  // With DefaultDrawing, a cell's own background and text show unless the cell's OnDrawCell
+  // covers them: the grid may leave out what a handler's first fill paints over, never what
+  // shows.
+  void aGridCellShowsWhatItsHandlerLeaves_data() {
+    QTest::addColumn<int>("handler");  // 0 none, 1 fills the cell, 2 draws a dot, 3 fills half
+    QTest::addColumn<bool>("ownText");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("no handler") << 0 << true << false;
+    QTest::newRow("a handler that fills the cell") << 1 << false << true;
+    QTest::newRow("a handler that draws without filling") << 2 << true << false;
+    QTest::newRow("a handler that fills a part") << 3 << true << true;
+  }
+  void aGridCellShowsWhatItsHandlerLeaves() {
+    QFETCH(int, handler);
+    QFETCH(bool, ownText);
+    QFETCH(bool, filled);
+    TForm form(nullptr);
+    form.SetName("GridForm");
+    form.SetBounds(0, 0, 200, 120);
+    auto* grid = new TStringGrid(&form);
+    grid->SetName("Cells");
+    grid->SetParent(&form);
+    grid->SetBounds(0, 0, 180, 100);
+    grid->SetColCount(2);
+    grid->SetRowCount(2);
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(0);
+    grid->SetDefaultColWidth(60);
+    grid->SetDefaultRowHeight(40);
+    for (int i = 0; i < 4; ++i) grid->SetCells(i % 2, i / 2, "WWW");
+    if (handler != 0) {
+      grid->SetOnDrawCell([grid, handler](TObject*, int, int, TRect rect, TGridDrawState) {
+        TCanvas* canvas = grid->Canvas();
+        if (handler == 2) {
+          canvas->TextOut(rect.Right - 8, rect.Bottom - 14, ".");
+          return;
+        }
+        canvas->Brush()->SetColor(clRed);
+        if (handler == 3) rect.Left += rect.Width() / 2;
+        canvas->FillRect(rect);
+      });
+    }
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetNamed("GridForm")));
+    const QImage shown = WidgetNamed("Cells")->grab().toImage();
+    // The second row's first cell, away from the current one and its focus rectangle.
+    const TRect cell = grid->CellRect(0, 1);
+    int dark = 0;
+    int red = 0;
+    for (int y = cell.Top + 1; y < cell.Bottom - 1; ++y) {
+      for (int x = cell.Left + 1; x < cell.Left + cell.Width() / 2; ++x) {
+        const QColor pixel = shown.pixelColor(x, y);
+        if (pixel == QColor(Qt::red)) ++red;
+        if (pixel != QColor(Qt::red) && qGray(pixel.rgb()) < 100) ++dark;
+      }
+    }
+    QCOMPARE(dark > 0, ownText);
+    if (handler == 1) QVERIFY(red > 0);
+    QVERIFY(filled || red == 0);
+  }
+
   void theDefaultHandlerAddsAFullStop_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");

@@ -42,10 +42,10 @@ TCopiedFace CopiedFace(const AnsiString& fontName) {
 
 // ---- TCanvas ----
 
-void TCanvas::FillRect(const TRect& rect) {
-  if (FPainter == nullptr || rect.Width() <= 0 || rect.Height() <= 0) return;
+void TCanvas::PaintFill(const TRect& rect, TColor colour) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
   FPainter->painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
-                             ToQColor(FBrush.Color()));
+                             ToQColor(colour));
 }
 
 int TCanvas::TextWidth(const AnsiString& text) {
@@ -69,17 +69,15 @@ void DrawText(QPainter& painter, const QRect& box, int ascent, const QFont& font
   painter.drawText(QPoint(box.x(), box.y() + ascent), text);
 }
 
-}  // namespace
-
-void TCanvas::TextOut(int x, int y, const AnsiString& text) {
-  if (FPainter == nullptr) return;
-  QPainter& painter = FPainter->painter;
-  const TDesktopFont& font = DesktopFontOf(FFont);
+// Draws `text` with its top left at (x, y) in `textFont` over `background`, a picture of it
+// kept where Qt would draw a large glyph as outlines at every paint.
+void DrawTextOnce(QPainter& painter, TFont& textFont, const QColor& background, int x, int y,
+                  const AnsiString& text) {
+  const TDesktopFont& font = DesktopFontOf(textFont);
   const QFont& qfont = font.canvasFont;
   const QString qtext = ToQString(text);
   const QRect box(x, y, font.Width(qtext), font.Height());
-  const QColor ink = ToQColor(FFont.Color());
-  const QColor background = ToQColor(FBrush.Color());
+  const QColor ink = ToQColor(textFont.Color());
   if (qfont.pixelSize() <= LargestCachedGlyphSize ||
       box.width() * box.height() > LargestKeptTextArea || box.isEmpty()) {
     DrawText(painter, box, font.Ascent(), qfont, qtext, ink, background);
@@ -105,17 +103,24 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   kept.Keep(name, picture);
 }
 
-void TCanvas::TextRect(const TRect& clip, int x, int y, const AnsiString& text) {
-  if (FPainter == nullptr || clip.Width() <= 0 || clip.Height() <= 0) return;
+}  // namespace
+
+void TCanvas::PaintText(TFont& font, TColor background, const TRect* clip, int x, int y,
+                        const AnsiString& text) {
   QPainter& painter = FPainter->painter;
+  if (clip == nullptr) {
+    DrawTextOnce(painter, font, ToQColor(background), x, y, text);
+    return;
+  }
+  if (clip->Width() <= 0 || clip->Height() <= 0) return;
   painter.save();
-  painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
-  TextOut(x, y, text);
+  painter.setClipRect(QRect(clip->Left, clip->Top, clip->Width(), clip->Height()));
+  DrawTextOnce(painter, font, ToQColor(background), x, y, text);
   painter.restore();
 }
 
-void TCanvas::DrawFocusRect(const TRect& rect) {
-  if (FPainter == nullptr || rect.Width() <= 0 || rect.Height() <= 0) return;
+void TCanvas::PaintFocusRect(const TRect& rect) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
   QPainter& painter = FPainter->painter;
   painter.save();
   painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -115,11 +115,10 @@ HFONT DrawingFontOf(const TFont& font) { return DesktopFontOf(font).handle; }
 
 // ---- TCanvas ----
 
-void TCanvas::FillRect(const TRect& rect) {
-  if (FPainter == nullptr) return;
+void TCanvas::PaintFill(const TRect& rect, TColor colour) {
   // The context's own brush, coloured for the fill: nothing is made per cell.
   HDC dc = FPainter->dc;
-  SetDCBrushColor(dc, static_cast<COLORREF>(ColorToRGB(FBrush.Color())));
+  SetDCBrushColor(dc, static_cast<COLORREF>(ColorToRGB(colour)));
   const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
   ::FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
@@ -138,35 +137,22 @@ int TCanvas::TextHeight(const AnsiString&) {
   return metrics.tmHeight;
 }
 
-namespace {
-
-// Draws `text` at (x, y) in the font over the brush colour: behind the text alone, or over
-// the whole of `clip` and within it.
-void DrawText(TCanvasPainter& painter, TFont& font, TColor background, int x, int y,
-              const AnsiString& text, const RECT* clip) {
-  HDC dc = painter.dc;
-  painter.UseFont(font);
+void TCanvas::PaintText(TFont& font, TColor background, const TRect* clip, int x, int y,
+                        const AnsiString& text) {
+  HDC dc = FPainter->dc;
+  FPainter->UseFont(font);
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, static_cast<COLORREF>(ColorToRGB(background)));
   SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(font.Color())));
-  ExtTextOutA(dc, x, y, clip != nullptr ? ETO_CLIPPED | ETO_OPAQUE : 0, clip, text.data(),
-              static_cast<UINT>(text.size()), nullptr);
+  // Behind the text alone, or over the whole of the clip and within it.
+  const RECT area =
+      clip != nullptr ? RECT{clip->Left, clip->Top, clip->Right, clip->Bottom} : RECT{};
+  ExtTextOutA(dc, x, y, clip != nullptr ? ETO_CLIPPED | ETO_OPAQUE : 0,
+              clip != nullptr ? &area : nullptr, text.data(), static_cast<UINT>(text.size()),
+              nullptr);
 }
 
-}  // namespace
-
-void TCanvas::TextOut(int x, int y, const AnsiString& text) {
-  if (FPainter != nullptr) DrawText(*FPainter, FFont, FBrush.Color(), x, y, text, nullptr);
-}
-
-void TCanvas::TextRect(const TRect& clip, int x, int y, const AnsiString& text) {
-  if (FPainter == nullptr) return;
-  const RECT area{clip.Left, clip.Top, clip.Right, clip.Bottom};
-  DrawText(*FPainter, FFont, FBrush.Color(), x, y, text, &area);
-}
-
-void TCanvas::DrawFocusRect(const TRect& rect) {
-  if (FPainter == nullptr) return;
+void TCanvas::PaintFocusRect(const TRect& rect) {
   const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
   ::DrawFocusRect(FPainter->dc, &area);
 }
