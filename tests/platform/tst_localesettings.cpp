@@ -176,8 +176,9 @@ void TLocaleSettingsTest::namedLocale_data() {
   QTest::newRow("sq_AL.UTF-8, time with zone")
       << QByteArray("sq_AL.UTF-8") << 1250 << ',' << '.' << QByteArray("d.m.yy")
       << QByteArray("hh:nn:ss.ampm");
-  QTest::newRow("nb_NO.UTF-8, month name") << QByteArray("nb_NO.UTF-8") << 1252 << ',' << '\xA0'
-                                           << QByteArray("dd. mmm yyyy") << QByteArray("\"kl\". hh.nn");
+  QTest::newRow("nb_NO.UTF-8, month name")
+      << QByteArray("nb_NO.UTF-8") << 1252 << ',' << '\xA0' << QByteArray("dd. mmm yyyy")
+      << QByteArray("\"kl\". hh.nn");
   QTest::newRow("ja_JP.UTF-8 in a Western code page")
       << QByteArray("ja_JP.UTF-8") << 1252 << '.' << ',' << QByteArray("yyyy/mm/dd")
       << QByteArray("hh:nn:ss");

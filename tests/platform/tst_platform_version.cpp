@@ -330,11 +330,13 @@ void TPlatformVersionTest::nearestLetters_data() {
       << 1251 << QByteArray("\xD0\x96") << QByteArray("\xC6");
   QTest::newRow("accented letters the page has stay, Western")
       << 1252 << QByteArray("caractères") << QByteArray("caract\xE8res");
-  QTest::newRow("a letter of its own is no accented letter")
-      << 1252 << QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA")
-      << QByteArray(
-             "?\xF3"
-             "dz");
+  QTest::newRow("a letter of its own is no accented letter") << 1252
+                                                             << QByteArray(
+                                                                    "\xC5\x81\xC3\xB3"
+                                                                    "d\xC5\xBA")
+                                                             << QByteArray(
+                                                                    "?\xF3"
+                                                                    "dz");
   QTest::newRow("another script is not guessed")
       << 1252 << QByteArray("\xCE\xA9\xCE\xBC") << QByteArray("??");
   QTest::newRow("beyond the first plane")
