@@ -8,7 +8,6 @@
 
 #include <ctime>
 #include <optional>
-#include <regex>
 
 #include "platform/CodePage.h"
 #include "platform/LocaleSettings.h"
@@ -178,10 +177,25 @@ std::optional<std::string> FieldOrder(const std::string& text, const std::string
 // The text with runs of blanks as one and none at the ends: %e and %l pad with a blank, where
 // the toolkit's d and h write the single digit.
 std::string Unpadded(const std::string& text) {
-  std::string result = std::regex_replace(text, std::regex(" +"), " ");
-  const size_t start = result.find_first_not_of(' ');
-  if (start == std::string::npos) return {};
-  return result.substr(start, result.find_last_not_of(' ') - start + 1);
+  std::string result;
+  for (const char c : text) {
+    if (c == ' ' && (result.empty() || result.back() == ' ')) continue;
+    result += c;
+  }
+  if (!result.empty() && result.back() == ' ') result.pop_back();
+  return result;
+}
+
+// A strftime format without its time zone (%Z, %z) and the blanks before it.
+std::string WithoutTimeZone(std::string format) {
+  for (size_t at = format.find('%'); at != std::string::npos; at = format.find('%', at + 1)) {
+    if (at + 1 >= format.size() || (format[at + 1] != 'Z' && format[at + 1] != 'z')) continue;
+    size_t from = at;
+    while (from > 0 && format[from - 1] == ' ') --from;
+    format.erase(from, at + 2 - from);
+    at = from == 0 ? 0 : from - 1;
+  }
+  return format;
 }
 
 }  // namespace
@@ -224,8 +238,7 @@ void TDatesTest::everyInstalledLocaleWritesItsOwnDate() {
         codePage.ToUtf8(FormatDateTime(settings.LongTimeFormat, value, settings));
     const std::string theirDate = LocaleWrites(c, "%x", when);
     // The time zone has no field of ours, and is left out.
-    const std::string timeFormat =
-        std::regex_replace(std::string(nl_langinfo_l(T_FMT, c)), std::regex(" *%[Zz]"), "");
+    const std::string timeFormat = WithoutTimeZone(nl_langinfo_l(T_FMT, c));
     const std::string theirTime = LocaleWrites(c, timeFormat, when);
     const std::string longMonth = nl_langinfo_l(MON_7, c);
     const std::string shortMonth = nl_langinfo_l(ABMON_7, c);
