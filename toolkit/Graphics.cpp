@@ -91,8 +91,7 @@ void TCanvas::DrawCellLater(const TRect& cell, const AnsiString* text, int x, in
   FWaitingCell = cell;
   FWaitingBrush = FBrush.Color();
   FWaitingFont.Assign(FFont);
-  FWaitingHasText = text != nullptr;
-  if (text != nullptr) FWaitingText = *text;
+  FWaitingText = text != nullptr ? std::optional<AnsiString>(*text) : std::nullopt;
   FWaitingX = x;
   FWaitingY = y;
 }
@@ -100,8 +99,8 @@ void TCanvas::DrawCellLater(const TRect& cell, const AnsiString* text, int x, in
 void TCanvas::DrawWaitingCell() {
   if (!std::exchange(FCellWaiting, false) || FPainter == nullptr) return;
   PaintFill(FWaitingCell, FWaitingBrush);
-  if (FWaitingHasText) {
-    PaintText(FWaitingFont, FWaitingBrush, &FWaitingCell, FWaitingX, FWaitingY, FWaitingText);
+  if (FWaitingText) {
+    PaintText(FWaitingFont, FWaitingBrush, &FWaitingCell, FWaitingX, FWaitingY, *FWaitingText);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Dib.h"
 #include "platform/Fonts.h"
@@ -293,8 +294,7 @@ class TCanvas {
   TRect FWaitingCell;
   TColor FWaitingBrush = clWhite;
   TFont FWaitingFont;
-  bool FWaitingHasText = false;
-  AnsiString FWaitingText;
+  std::optional<AnsiString> FWaitingText;
   int FWaitingX = 0;
   int FWaitingY = 0;
 };

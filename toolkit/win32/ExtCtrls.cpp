@@ -41,18 +41,8 @@ class TPanelWindow : public TClickingWindow {
   explicit TPanelWindow(TPanel& panel) : TClickingWindow(panel, STN_CLICKED), FPanel(panel) {}
 
   bool Message(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_PAINT:
-        PaintWindow(FWindow,
-                    [this](TCanvasPainter& painter, const TRect&) { FPanel.Paint(painter); });
-        return true;
-      case WM_PRINTCLIENT:
-        PrintWindowClient(wParam, lParam,
-                          [this](TCanvasPainter& painter) { FPanel.Paint(painter); });
-        return true;
-      default:
-        return false;
-    }
+    return AnswerPaintMessage(FWindow, message, wParam, lParam,
+                              [this](TCanvasPainter& painter) { FPanel.Paint(painter); });
   }
 
  private:

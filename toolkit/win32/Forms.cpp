@@ -50,13 +50,11 @@ class TFormWindow {
     return style == bsDialog ? WS_EX_DLGMODALFRAME : 0;
   }
 
-  // Handles `message` when it is a key that the form takes before its controls: true then.
   // A key pressed in a form's window, which the form's key preview sees before the window
   // that has the focus; true when it took the key.
   static bool PreviewKey(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
-    auto* form =
-        dynamic_cast<TForm*>(TControlPrivate::ControlOf(GetAncestor(message.hwnd, GA_ROOT)));
+    TForm* form = FormOf(message);
     if (form == nullptr) return false;
     // A letter's or digit's virtual key is its code, as are F1 to F12's (see FunctionKey).
     bool taken = false;
@@ -66,12 +64,12 @@ class TFormWindow {
     return taken;
   }
 
+  // Handles `message` when it is a key that the form takes before its controls: true then.
   static bool TakeKey(const MSG& message) {
     if (message.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
       return false;
     }
-    auto* form =
-        dynamic_cast<TForm*>(TControlPrivate::ControlOf(GetAncestor(message.hwnd, GA_ROOT)));
+    TForm* form = FormOf(message);
     if (form == nullptr) return false;
     switch (message.wParam) {
       case VK_TAB:
@@ -90,6 +88,11 @@ class TFormWindow {
   }
 
  private:
+  // The form of ours whose window the message is for, or none.
+  static TForm* FormOf(const MSG& message) {
+    return dynamic_cast<TForm*>(TControlPrivate::ControlOf(GetAncestor(message.hwnd, GA_ROOT)));
+  }
+
   // Gives the focus to the next control in the form's tab order, or the one before; a text
   // box reached so has its text selected, as in a dialog.
   static bool MoveFocus(TForm& form, bool backwards) {

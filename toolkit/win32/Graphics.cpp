@@ -217,6 +217,18 @@ BITMAPINFO TopDownInfo(int width, int height) {
   return info;
 }
 
+HBITMAP NewTopDownBitmap(int width, int height, std::uint32_t*& pixels) {
+  const BITMAPINFO info = TopDownInfo(width, height);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap != nullptr && bits == nullptr) {
+    DeleteObject(bitmap);
+    bitmap = nullptr;
+  }
+  pixels = static_cast<std::uint32_t*>(bits);
+  return bitmap;
+}
+
 std::vector<std::uint32_t> PremultipliedPixels(const DibPicture& picture, bool transparent) {
   const std::uint32_t key =
       picture.pixels[static_cast<size_t>(picture.height - 1) * static_cast<size_t>(picture.width)] |
@@ -238,16 +250,12 @@ void DrawPicture(HDC dc, const TPictureData& data, int x, int y, bool transparen
   const DibPicture& picture = data.pixels;
   if (picture.Empty()) return;
   if (!data.shown || data.shownTransparent != transparent) {
-    const BITMAPINFO info = TopDownInfo(picture.width, picture.height);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap == nullptr || bits == nullptr) {
-      if (bitmap != nullptr) DeleteObject(bitmap);
-      return;
-    }
+    std::uint32_t* bits = nullptr;
+    HBITMAP bitmap = NewTopDownBitmap(picture.width, picture.height, bits);
+    if (bitmap == nullptr) return;
     data.shown.reset(bitmap, DeleteObject);
     const std::vector<std::uint32_t> shown = PremultipliedPixels(picture, transparent);
-    std::memcpy(bits, shown.data(), shown.size() * sizeof(std::uint32_t));
+    std::copy(shown.begin(), shown.end(), bits);
     data.shownTransparent = transparent;
   }
   HDC source = CreateCompatibleDC(dc);
@@ -262,14 +270,10 @@ void DrawPicture(HDC dc, const TPictureData& data, int x, int y, bool transparen
 
 HICON IconOfPicture(const DibPicture& picture) {
   if (picture.Empty()) return nullptr;
-  const BITMAPINFO info = TopDownInfo(picture.width, picture.height);
-  void* bits = nullptr;
-  HBITMAP colour = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (colour == nullptr || bits == nullptr) {
-    if (colour != nullptr) DeleteObject(colour);
-    return nullptr;
-  }
-  std::memcpy(bits, picture.pixels.data(), picture.pixels.size() * sizeof(std::uint32_t));
+  std::uint32_t* bits = nullptr;
+  HBITMAP colour = NewTopDownBitmap(picture.width, picture.height, bits);
+  if (colour == nullptr) return nullptr;
+  std::copy(picture.pixels.begin(), picture.pixels.end(), bits);
   // The alpha channel says what shows; the mask is only asked for.
   HBITMAP mask = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
   ICONINFO icon{TRUE, 0, 0, mask, colour};

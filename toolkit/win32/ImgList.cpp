@@ -84,14 +84,9 @@ namespace {
 void AddToList(HIMAGELIST list, std::span<const DibPicture> pictures, int width, int height) {
   if (pictures.empty() || width <= 0 || height <= 0) return;
   const int stripWidth = width * static_cast<int>(pictures.size());
-  const BITMAPINFO info = TopDownInfo(stripWidth, height);
-  void* bits = nullptr;
-  HBITMAP strip = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (strip == nullptr || bits == nullptr) {
-    if (strip != nullptr) DeleteObject(strip);
-    return;
-  }
-  auto* target = static_cast<std::uint32_t*>(bits);
+  std::uint32_t* target = nullptr;
+  HBITMAP strip = NewTopDownBitmap(stripWidth, height, target);
+  if (strip == nullptr) return;
   for (size_t i = 0; i < pictures.size(); ++i) {
     const std::vector<std::uint32_t> pixels = PremultipliedPixels(pictures[i], false);
     for (int row = 0; row < height; ++row) {

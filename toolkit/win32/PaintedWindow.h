@@ -35,16 +35,11 @@ class TPaintedWindow : public TControlPrivate {
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* control = dynamic_cast<Control*>(TControlPrivate::ControlOf(window));
     if (control != nullptr) {
+      if (AnswerPaintMessage(window, message, wParam, lParam,
+                             [control](TCanvasPainter& painter) { control->Paint(painter); })) {
+        return 0;
+      }
       switch (message) {
-        case WM_PAINT:
-          PaintWindow(window, [control](TCanvasPainter& painter, const TRect&) {
-            control->Paint(painter);
-          });
-          return 0;
-        case WM_PRINTCLIENT:
-          PrintWindowClient(wParam, lParam,
-                            [control](TCanvasPainter& painter) { control->Paint(painter); });
-          return 0;
         case WM_ERASEBKGND:
           return 1;  // the paint fills every pixel
         case WM_LBUTTONUP:

@@ -23,6 +23,9 @@ struct TPictureData;
 void DrawPicture(HDC dc, const TPictureData& picture, int x, int y, bool transparent);
 // A 32-bit top-down bitmap's description for GDI (pixels 0xAARRGGBB, the first row on top).
 BITMAPINFO TopDownInfo(int width, int height);
+// A bitmap of that description, its pixels at `pixels`; none when the system makes none. The
+// caller deletes it.
+HBITMAP NewTopDownBitmap(int width, int height, std::uint32_t*& pixels);
 // The picture's pixels with their alpha premultiplied, as alpha blending takes them; a
 // transparent picture's pixels of the colour of its bottom-left one made fully transparent,
 // as icons on tool bars and dialogs are.
@@ -121,4 +124,20 @@ void PrintWindowClient(WPARAM dc, LPARAM flags, Paint&& paint) {
                                                         ? TPaintLayers::WithBackdrop
                                                         : TPaintLayers::ControlOnly};
   Application->HandleErrors([&] { paint(painter); });
+}
+
+// Answers the paint messages of a window that a control paints itself, WM_PAINT and
+// WM_PRINTCLIENT, with `paint(painter)`; true when `message` was one of them.
+template <class Paint>
+bool AnswerPaintMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Paint&& paint) {
+  switch (message) {
+    case WM_PAINT:
+      PaintWindow(window, [&paint](TCanvasPainter& painter, const TRect&) { paint(painter); });
+      return true;
+    case WM_PRINTCLIENT:
+      PrintWindowClient(wParam, lParam, paint);
+      return true;
+    default:
+      return false;
+  }
 }
