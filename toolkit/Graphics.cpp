@@ -58,19 +58,28 @@ void TCanvas::FillRect(const TRect& rect) {
   } else {
     DrawWaitingCell();
   }
-  PaintFill(rect, FBrush.Color());
+  // The fill waits as well: text drawn next over the same colour is drawn with it in one go.
+  FCellWaiting = true;
+  FWaitingCell = rect;
+  FWaitingBrush = FBrush.Color();
+  FWaitingText.reset();
 }
 
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   if (FPainter == nullptr) return;
+  if (FCellWaiting && !FWaitingText && FWaitingBrush == FBrush.Color()) {
+    FCellWaiting = false;
+    PaintText(FFont, FBrush.Color(), &FWaitingCell, false, x, y, text);
+    return;
+  }
   DrawWaitingCell();
-  PaintText(FFont, FBrush.Color(), nullptr, x, y, text);
+  PaintText(FFont, FBrush.Color(), nullptr, false, x, y, text);
 }
 
 void TCanvas::TextRect(const TRect& clip, int x, int y, const AnsiString& text) {
   if (FPainter == nullptr) return;
   DrawWaitingCell();
-  PaintText(FFont, FBrush.Color(), &clip, x, y, text);
+  PaintText(FFont, FBrush.Color(), &clip, true, x, y, text);
 }
 
 void TCanvas::DrawFocusRect(const TRect& rect) {
@@ -98,9 +107,11 @@ void TCanvas::DrawCellLater(const TRect& cell, const AnsiString* text, int x, in
 
 void TCanvas::DrawWaitingCell() {
   if (!std::exchange(FCellWaiting, false) || FPainter == nullptr) return;
-  PaintFill(FWaitingCell, FWaitingBrush);
   if (FWaitingText) {
-    PaintText(FWaitingFont, FWaitingBrush, &FWaitingCell, FWaitingX, FWaitingY, *FWaitingText);
+    PaintText(FWaitingFont, FWaitingBrush, &FWaitingCell, true, FWaitingX, FWaitingY,
+              *FWaitingText);
+  } else {
+    PaintFill(FWaitingCell, FWaitingBrush);
   }
 }
 

@@ -278,18 +278,19 @@ class TCanvas {
   // Draws the cell that waits, if one does.
   void DrawWaitingCell();
 
-  // The backend's drawing, in the painter's context: a rectangle of one colour, text over
-  // its background colour (inside `clip` alone, and over all of it, where there is one), a
-  // focus rectangle.
+  // The backend's drawing, in the painter's context: a rectangle of one colour; text over its
+  // background colour, `area` (where there is one) filled with that colour first and, when
+  // `clipped`, the text kept inside it; a focus rectangle.
   void PaintFill(const TRect& rect, TColor colour);
-  void PaintText(TFont& font, TColor background, const TRect* clip, int x, int y,
+  void PaintText(TFont& font, TColor background, const TRect* area, bool clipped, int x, int y,
                  const AnsiString& text);
   void PaintFocusRect(const TRect& rect);
 
   TFont FFont;
   TBrush FBrush;
   TCanvasPainter* FPainter = nullptr;
-  // The cell that waits (DrawCellLater), with the font and the brush colour it is drawn in.
+  // The cell that waits (DrawCellLater), with the font and the brush colour it is drawn in,
+  // or a fill that waits (no text).
   bool FCellWaiting = false;
   TRect FWaitingCell;
   TColor FWaitingBrush = clWhite;

@@ -372,8 +372,9 @@ void TStringGrid::Paint(TCanvasPainter& painter, const TRect& dirty) {
   // last cell, take the background colour.
   FCanvas.Brush()->SetColor(Color());
   FCanvas.FillRect(dirty);
-  const bool active = IsActiveControl();
+  // The focus is asked of the system once: a focused grid is its form's active control.
   const bool focused = Focused();
+  const bool active = focused || IsActiveControl();
   const int clientWidth = ClientWidth();
   const int clientHeight = ClientHeight();
   const bool hiddenCols = FDefaultColWidth < 0 || ColPitch() <= 0;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/Unit1.h"
@@ -18,24 +19,34 @@
 
 namespace {
 
-constexpr int Rounds = 9;
+constexpr int Rounds = 15;
 constexpr int RepaintsPerRound = 20;
 
-double Milliseconds(const std::function<void()>& action) {
-  std::vector<double> rounds;
+// Milliseconds of one `action`, averaged over a round.
+double RoundMilliseconds(const std::function<void()>& action) {
   LARGE_INTEGER frequency;
+  LARGE_INTEGER start;
+  LARGE_INTEGER end;
   QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  for (int i = 0; i < RepaintsPerRound; ++i) action();
+  QueryPerformanceCounter(&end);
+  return static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 /
+         static_cast<double>(frequency.QuadPart) / RepaintsPerRound;
+}
+
+double Median(std::vector<double> values);
+
+// The median round of each, their rounds in turn.
+std::pair<double, double> CompareRounds(const std::function<void()>& yardstick,
+                                        const std::function<void()>& measured) {
+  std::vector<double> plain;
+  std::vector<double> ours;
   for (int round = 0; round < Rounds; ++round) {
-    LARGE_INTEGER start;
-    LARGE_INTEGER end;
-    QueryPerformanceCounter(&start);
-    for (int i = 0; i < RepaintsPerRound; ++i) action();
-    QueryPerformanceCounter(&end);
-    rounds.push_back(static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 /
-                     static_cast<double>(frequency.QuadPart) / RepaintsPerRound);
+    plain.push_back(RoundMilliseconds(yardstick));
+    ours.push_back(RoundMilliseconds(measured));
   }
-  std::nth_element(rounds.begin(), rounds.begin() + Rounds / 2, rounds.end());
-  return rounds[Rounds / 2];
+  return {Median(plain), Median(ours)};
 }
 
 constexpr int StartRounds = 15;
@@ -159,10 +170,12 @@ int main() {
     grid->Font()->SetSize(size);
     grid->Repaint();
     const int pixelHeight = -grid->Font()->Height();
-    const double plain = Milliseconds([grid, pixelHeight] {
-      PlainRepaint(grid->Handle(), grid->DefaultColWidth(), grid->DefaultRowHeight(), pixelHeight);
-    });
-    const double repaint = Milliseconds([grid] { grid->Repaint(); });
+    const auto [plain, repaint] = CompareRounds(
+        [grid, pixelHeight] {
+          PlainRepaint(grid->Handle(), grid->DefaultColWidth(), grid->DefaultRowHeight(),
+                       pixelHeight);
+        },
+        [grid] { grid->Repaint(); });
     std::printf("repaint at %2d pt, plain GDI: %.2f ms, the grid: %.2f ms (%.2fx)\n", size, plain,
                 repaint, repaint / plain);
   }

@@ -132,6 +132,24 @@ class TToolkitTest : public QObject {
     QCOMPARE(WidgetOf(form.Box1)->objectName(), QString("Renamed1"));
   }
 
+  // A grid "Cells" of two columns and two rows of 60 by 40 pixels, none fixed, on `form`
+  // ("GridForm").
+  static TStringGrid* TwoByTwoGrid(TForm& form) {
+    form.SetName("GridForm");
+    form.SetBounds(0, 0, 200, 120);
+    auto* grid = new TStringGrid(&form);
+    grid->SetName("Cells");
+    grid->SetParent(&form);
+    grid->SetBounds(0, 0, 180, 100);
+    grid->SetColCount(2);
+    grid->SetRowCount(2);
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(0);
+    grid->SetDefaultColWidth(60);
+    grid->SetDefaultRowHeight(40);
+    return grid;
+  }
+
   // With DefaultDrawing, a cell's own background and text show unless the cell's OnDrawCell
   // covers them: the grid may leave out what a handler's first fill paints over, never what
   // shows.
@@ -149,18 +167,7 @@ class TToolkitTest : public QObject {
     QFETCH(bool, ownText);
     QFETCH(bool, filled);
     TForm form(nullptr);
-    form.SetName("GridForm");
-    form.SetBounds(0, 0, 200, 120);
-    auto* grid = new TStringGrid(&form);
-    grid->SetName("Cells");
-    grid->SetParent(&form);
-    grid->SetBounds(0, 0, 180, 100);
-    grid->SetColCount(2);
-    grid->SetRowCount(2);
-    grid->SetFixedCols(0);
-    grid->SetFixedRows(0);
-    grid->SetDefaultColWidth(60);
-    grid->SetDefaultRowHeight(40);
+    TStringGrid* grid = TwoByTwoGrid(form);
     for (int i = 0; i < 4; ++i) grid->SetCells(i % 2, i / 2, "WWW");
     if (handler != 0) {
       grid->SetOnDrawCell([grid, handler](TObject*, int, int, TRect rect, TGridDrawState) {
@@ -191,6 +198,44 @@ class TToolkitTest : public QObject {
     QCOMPARE(dark > 0, ownText);
     if (handler == 1) QVERIFY(red > 0);
     QVERIFY(filled || red == 0);
+  }
+
+  // Text drawn after a fill stands on the brush colour it is drawn with, the fill's or another.
+  void textAfterAFillStandsOnItsOwnBrush_data() {
+    QTest::addColumn<int>("textBrush");
+    QTest::newRow("the fill's colour") << int(clRed);
+    QTest::newRow("another colour") << int(clBlue);
+  }
+  void textAfterAFillStandsOnItsOwnBrush() {
+    QFETCH(int, textBrush);
+    TForm form(nullptr);
+    TStringGrid* grid = TwoByTwoGrid(form);
+    grid->SetOnDrawCell([grid, textBrush](TObject*, int, int, TRect rect, TGridDrawState) {
+      TCanvas* canvas = grid->Canvas();
+      canvas->Brush()->SetColor(clRed);
+      canvas->FillRect(rect);
+      canvas->Brush()->SetColor(static_cast<TColor>(textBrush));
+      canvas->Font()->SetColor(clBlack);
+      canvas->TextOut(rect.Left + 2, rect.Top + 2, "W");
+    });
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetNamed("GridForm")));
+    const QImage shown = WidgetNamed("Cells")->grab().toImage();
+    const TRect cell = grid->CellRect(0, 1);
+    int red = 0;
+    int blue = 0;
+    int dark = 0;
+    for (int y = cell.Top + 1; y < cell.Bottom - 1; ++y) {
+      for (int x = cell.Left + 1; x < cell.Right - 1; ++x) {
+        const QColor pixel = shown.pixelColor(x, y);
+        if (pixel == QColor(Qt::red)) ++red;
+        if (pixel == QColor(Qt::blue)) ++blue;
+        if (qGray(pixel.rgb()) < 60) ++dark;
+      }
+    }
+    QVERIFY(dark > 0);
+    QVERIFY(red > 0);
+    QCOMPARE(blue > 0, textBrush == int(clBlue));
   }
 
   void theDefaultHandlerAddsAFullStop_data() {

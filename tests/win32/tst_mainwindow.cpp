@@ -248,6 +248,14 @@ TEST_CASE_FIXTURE(TMainFormFixture, "hints show in the form's tool tip") {
   const AnsiString hint = ToolTipText(Form1->StringGrid1->Handle());
   CAPTURE(hint);
   CHECK(hint.starts_with("chr(65), 0x41\nU+0041"));
+  // The pointer resting on the grid shows the tip: the grid's mouse messages reach it.
+  PostMessageA(Form1->StringGrid1->Handle(), WM_MOUSEMOVE, 0,
+               MAKELPARAM((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+  for (int waited = 0; waited < 3000 && !IsWindowVisible(tip); waited += 20) {
+    DispatchWaitingMessages();
+    Sleep(20);
+  }
+  CHECK(IsWindowVisible(tip));
   CHECK(errors.empty());
   Form1->Hide();
 }

@@ -105,16 +105,17 @@ void DrawTextOnce(QPainter& painter, TFont& textFont, const QColor& background, 
 
 }  // namespace
 
-void TCanvas::PaintText(TFont& font, TColor background, const TRect* clip, int x, int y,
-                        const AnsiString& text) {
+void TCanvas::PaintText(TFont& font, TColor background, const TRect* area, bool clipped, int x,
+                        int y, const AnsiString& text) {
   QPainter& painter = FPainter->painter;
-  if (clip == nullptr) {
+  if (area != nullptr) PaintFill(*area, background);
+  if (area == nullptr || !clipped) {
     DrawTextOnce(painter, font, ToQColor(background), x, y, text);
     return;
   }
-  if (clip->Width() <= 0 || clip->Height() <= 0) return;
+  if (area->Width() <= 0 || area->Height() <= 0) return;
   painter.save();
-  painter.setClipRect(QRect(clip->Left, clip->Top, clip->Width(), clip->Height()));
+  painter.setClipRect(QRect(area->Left, area->Top, area->Width(), area->Height()));
   DrawTextOnce(painter, font, ToQColor(background), x, y, text);
   painter.restore();
 }

@@ -114,6 +114,9 @@ class TControlPrivate {
   HFONT FFont = nullptr;
   HBRUSH FBrush = nullptr;
   COLORREF FBrushColour = 0;
+  // The form's tool tip while it has the control as a tool, which its mouse messages are
+  // relayed to.
+  HWND FHintTip = nullptr;
   std::string FHintShown;  // the text handed to the tool tip, kept while it shows
   long long FHintPlace = -1;
   // Whether the pointer is over the window, as the control was last told.

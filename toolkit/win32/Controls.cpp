@@ -5,6 +5,8 @@
 // the system's description of its window (Accessibility.h); a window of ours that describes
 // itself (the grid's) answers with the name itself.
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -56,6 +58,12 @@ LRESULT PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (TControl* control = TControlPrivate::ControlOf(window)) {
     TControlPrivate& d = TControlPrivate::Of(*control);
+    if (d.FHintTip != nullptr && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+      MSG relayed{window, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+      const DWORD at = GetMessagePos();
+      relayed.pt = {GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+      SendMessageA(d.FHintTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+    }
     bool taken = false;
     Application->HandleErrors([&] { taken = d.Message(message, wParam, lParam); });
     if (taken) return 0;
@@ -225,7 +233,10 @@ namespace {
 TTTOOLINFOA ToolOf(HWND form, HWND window) {
   TTTOOLINFOA tool{};
   tool.cbSize = TTTOOLINFOA_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  // The tool's mouse messages are relayed by ChildProc: the tool tip's own subclassing looks
+  // its chain up in a window property at every message, which the system answers from its
+  // server.
+  tool.uFlags = TTF_IDISHWND;
   tool.hwnd = form;
   tool.uId = reinterpret_cast<UINT_PTR>(window);
   tool.lpszText = LPSTR_TEXTCALLBACKA;
@@ -249,6 +260,7 @@ HWND ToolTipOf(HWND form) {
 
 void TControlPrivate::ShowHintTool(TControl& control) {
   TControlPrivate& d = *control.d;
+  d.FHintTip = nullptr;
   HWND form = d.FWindow != nullptr ? GetAncestor(d.FWindow, GA_ROOT) : nullptr;
   if (form == nullptr || form == d.FWindow) return;
   const bool wanted = d.HasHintOfItsOwn() || (control.ShowHint() && !control.Hint().empty());
@@ -257,6 +269,7 @@ void TControlPrivate::ShowHintTool(TControl& control) {
   TTTOOLINFOA tool = ToolOf(form, d.FWindow);
   SendMessageA(tip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
   if (wanted) SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  d.FHintTip = wanted ? tip : nullptr;
 }
 
 void TControlPrivate::HintPlaceChanged(TControl& control, long long place) {

@@ -8,6 +8,7 @@
 #include "toolkit/Graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -74,16 +75,21 @@ LOGFONTA LogFontOf(const TFont& font) {
 
 }  // namespace
 
-// The GDI font that draws a TFont, shared by the fonts of the same face.
+// The GDI font that draws a TFont, shared by the fonts of the same face, with what has been
+// measured of it: a grid measures the same characters at every paint.
 struct TDesktopFont {
-  explicit TDesktopFont(HFONT font) : handle(font) {}
+  explicit TDesktopFont(HFONT font) : handle(font) { singleWidths.fill(Unmeasured); }
   ~TDesktopFont() {
     if (handle != nullptr) DeleteObject(handle);
   }
   TDesktopFont(const TDesktopFont&) = delete;
   TDesktopFont& operator=(const TDesktopFont&) = delete;
 
+  static constexpr int Unmeasured = -1;
   const HFONT handle;
+  // The line height, and the width of each single character, once measured.
+  mutable int lineHeight = Unmeasured;
+  mutable std::array<int, 256> singleWidths;
 };
 
 const TDesktopFont& DesktopFontOf(const TFont& font) {
@@ -124,32 +130,38 @@ void TCanvas::PaintFill(const TRect& rect, TColor colour) {
 }
 
 int TCanvas::TextWidth(const AnsiString& text) {
+  const TDesktopFont& font = DesktopFontOf(FFont);
+  int* kept = text.size() == 1 ? &font.singleWidths[static_cast<unsigned char>(text[0])] : nullptr;
+  if (kept != nullptr && *kept != TDesktopFont::Unmeasured) return *kept;
   const TMeasuringContext context(FFont, FPainter);
   SIZE size{};
   GetTextExtentPoint32A(context.Dc(), text.data(), static_cast<int>(text.size()), &size);
+  if (kept != nullptr) *kept = size.cx;
   return size.cx;
 }
 
 int TCanvas::TextHeight(const AnsiString&) {
-  const TMeasuringContext context(FFont, FPainter);
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(context.Dc(), &metrics);
-  return metrics.tmHeight;
+  const TDesktopFont& font = DesktopFontOf(FFont);
+  if (font.lineHeight == TDesktopFont::Unmeasured) {
+    const TMeasuringContext context(FFont, FPainter);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(context.Dc(), &metrics);
+    font.lineHeight = metrics.tmHeight;
+  }
+  return font.lineHeight;
 }
 
-void TCanvas::PaintText(TFont& font, TColor background, const TRect* clip, int x, int y,
-                        const AnsiString& text) {
+void TCanvas::PaintText(TFont& font, TColor background, const TRect* area, bool clipped, int x,
+                        int y, const AnsiString& text) {
   HDC dc = FPainter->dc;
   FPainter->UseFont(font);
-  SetBkMode(dc, OPAQUE);
-  SetBkColor(dc, static_cast<COLORREF>(ColorToRGB(background)));
-  SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(font.Color())));
-  // Behind the text alone, or over the whole of the clip and within it.
-  const RECT area =
-      clip != nullptr ? RECT{clip->Left, clip->Top, clip->Right, clip->Bottom} : RECT{};
-  ExtTextOutA(dc, x, y, clip != nullptr ? ETO_CLIPPED | ETO_OPAQUE : 0,
-              clip != nullptr ? &area : nullptr, text.data(), static_cast<UINT>(text.size()),
-              nullptr);
+  FPainter->UseTextColours(background, font.Color());
+  // The area's fill and the text are one call.
+  const RECT rect =
+      area != nullptr ? RECT{area->Left, area->Top, area->Right, area->Bottom} : RECT{};
+  const UINT options = area == nullptr ? 0 : clipped ? ETO_OPAQUE | ETO_CLIPPED : ETO_OPAQUE;
+  ExtTextOutA(dc, x, y, options, area != nullptr ? &rect : nullptr, text.data(),
+              static_cast<UINT>(text.size()), nullptr);
 }
 
 void TCanvas::PaintFocusRect(const TRect& rect) {

@@ -3,6 +3,7 @@
 // paint in progress on a window.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "toolkit/Graphics.h"
@@ -45,8 +46,8 @@ HIMAGELIST ImageListOf(const TImageList& list);
 enum class TPaintLayers { WithBackdrop, ControlOnly };
 
 // A paint in progress on a control's window, which its canvas draws on. A font is selected
-// into the context only when it is not already (a grid's cells ask for theirs hundreds of
-// times); the context gets its own font back when the paint ends.
+// into the context, and text colours set, only when they are not already (a grid's cells ask
+// for theirs hundreds of times); the context gets its own font back when the paint ends.
 class TCanvasPainter {
  public:
   explicit TCanvasPainter(HDC paintDc, TPaintLayers paintLayers = TPaintLayers::WithBackdrop)
@@ -66,10 +67,29 @@ class TCanvasPainter {
     FSelected = wanted;
   }
 
+  // Opaque text of `ink` over `background`.
+  void UseTextColours(TColor background, TColor ink) {
+    if (!FOpaque) {
+      SetBkMode(dc, OPAQUE);
+      FOpaque = true;
+    }
+    if (background != FBackground) {
+      SetBkColor(dc, static_cast<COLORREF>(ColorToRGB(background)));
+      FBackground = background;
+    }
+    if (ink != FInk) {
+      SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(ink)));
+      FInk = ink;
+    }
+  }
+
   const HDC dc;
   const TPaintLayers layers;
 
  private:
+  bool FOpaque = false;
+  std::optional<TColor> FBackground;
+  std::optional<TColor> FInk;
   HFONT FSelected = nullptr;
   HGDIOBJ FOriginal = nullptr;
 };
