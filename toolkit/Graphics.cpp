@@ -115,13 +115,6 @@ void TCanvas::DrawWaitingCell() {
   }
 }
 
-int ScreenPixelsPerInch() {
-  HDC dc = GetDC(nullptr);
-  const int ppi = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
-  return ppi > 0 ? ppi : 96;
-}
-
 int ScaledLength(int length, int to, int from) {
   if (from <= 0) return length;
   return static_cast<int>(std::clamp<long long>(MulDiv64(length, to, from), INT32_MIN, INT32_MAX));

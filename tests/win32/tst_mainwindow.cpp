@@ -260,5 +260,26 @@ TEST_CASE_FIXTURE(TMainFormFixture, "hints show in the form's tool tip") {
   Form1->Hide();
 }
 
+// A form's tool tip comes by itself once the form has been painted, with a tool for each
+// control that has a hint.
+TEST_CASE("a form's tool tip is made after its first paint") {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 200, 100);
+  auto* swatch = new TPanel(&form);
+  swatch->SetParent(&form);
+  swatch->SetBounds(10, 10, 20, 20);
+  swatch->SetHint("Swatch");
+  swatch->SetShowHint(true);
+  form.Show();
+  HWND tip = nullptr;
+  for (int waited = 0; waited < 2000 && tip == nullptr; waited += 10) {
+    DispatchWaitingMessages();
+    tip = static_cast<HWND>(GetPropA(form.Handle(), ToolTipProperty));
+    Sleep(10);
+  }
+  REQUIRE(tip != nullptr);
+  CHECK(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0) == 1);
+}
+
 // The program itself, glyphane.exe, beside the test's build tree (its path in the
 // environment as the build machine spells it; Wine's drive Z: is that machine's root).

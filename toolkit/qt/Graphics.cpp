@@ -42,6 +42,14 @@ TCopiedFace CopiedFace(const AnsiString& fontName) {
 
 // ---- TCanvas ----
 
+// The primary screen's, which may change while the program runs.
+int ScreenPixelsPerInch() {
+  HDC dc = GetDC(nullptr);
+  const int ppi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return ppi > 0 ? ppi : 96;
+}
+
 void TCanvas::PaintFill(const TRect& rect, TColor colour) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
   FPainter->painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),

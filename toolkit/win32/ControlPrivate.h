@@ -80,6 +80,14 @@ class TControlPrivate {
   // Registers the control's window with its form's tool tip when it has a hint to show (see
   // HasHintOfItsOwn), and takes it off otherwise.
   static void ShowHintTool(TControl& control);
+  // Makes the controls inside `container` that want a hint tools of `form`'s tool tip `tip`.
+  static void AddHintTools(TWinControl& container, HWND form, HWND tip);
+  // Whether a control inside `container` wants a hint.
+  static bool WantsHints(const TWinControl& container);
+  // Makes the form's tool tip, if a control wants one, once the form's first paint is done:
+  // its window's timer `ToolTipTimer` calls ToolTipOf.
+  static void MakeToolTipAfterPaint(TForm& form);
+  static constexpr UINT_PTR ToolTipTimer = 1;
   // Tells the tool tip that what the control's hint is about changed to `place` (the grid's
   // cell under the mouse): a tip shown for the last place goes, to be asked for again.
   static void HintPlaceChanged(TControl& control, long long place);
@@ -114,8 +122,9 @@ class TControlPrivate {
   HFONT FFont = nullptr;
   HBRUSH FBrush = nullptr;
   COLORREF FBrushColour = 0;
-  // The form's tool tip while it has the control as a tool, which its mouse messages are
-  // relayed to.
+  // Whether the control shows a hint, and the form's tool tip once it has the control as a
+  // tool, which its mouse messages are relayed to.
+  bool FHintWanted = false;
   HWND FHintTip = nullptr;
   std::string FHintShown;  // the text handed to the tool tip, kept while it shows
   long long FHintPlace = -1;

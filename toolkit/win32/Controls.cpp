@@ -52,6 +52,14 @@ LRESULT PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                  : CallWindowProcA(previous, window, message, wParam, lParam);
 }
 
+bool HasNonClientArea(HWND window) {
+  const auto style = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE));
+  return (style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_VSCROLL | WS_HSCROLL)) != 0 ||
+         (exStyle &
+          (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME)) != 0;
+}
+
 // Child windows of ours pass their children's notifications to the controls. It replaces the
 // window's procedure itself: the common controls' subclassing looks the window's chain up in
 // a window property at every message, which the system answers from its server.
@@ -76,6 +84,9 @@ LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       d.FMouseInside = false;
       Application->HandleErrors([control] { control->CMMouseLeave(); });
     }
+    // A window without a frame or scroll bars has nothing outside its client area to paint;
+    // the system's own answer costs a context and its server's requests all the same.
+    if (message == WM_NCPAINT && !HasNonClientArea(window)) return 0;
     // The control's own cursor over its client area.
     if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT && control->Cursor() != crDefault) {
       SetCursor(LoadCursorA(nullptr, CursorName(control->Cursor())));
@@ -255,21 +266,58 @@ HWND ToolTipOf(HWND form) {
   // Wide enough for a line of a character's name; the hint's "\n" part its lines.
   SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, 480);
   SetPropA(form, ToolTipProperty, tip);
+  if (auto* top = dynamic_cast<TWinControl*>(TControlPrivate::ControlOf(form)))
+    TControlPrivate::AddHintTools(*top, form, tip);
   return tip;
 }
 
+void TControlPrivate::AddHintTools(TWinControl& container, HWND form, HWND tip) {
+  for (int i = 0; i < container.ControlCount(); ++i) {
+    TControl& control = *container.Controls(i);
+    TControlPrivate& d = *control.d;
+    if (d.FHintWanted && d.FWindow != nullptr) {
+      TTTOOLINFOA tool = ToolOf(form, d.FWindow);
+      SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+      d.FHintTip = tip;
+    }
+    if (auto* inner = dynamic_cast<TWinControl*>(&control)) AddHintTools(*inner, form, tip);
+  }
+}
+
+bool TControlPrivate::WantsHints(const TWinControl& container) {
+  for (int i = 0; i < container.ControlCount(); ++i) {
+    const TControl& control = *container.Controls(i);
+    if (control.d->FHintWanted) return true;
+    if (auto* inner = dynamic_cast<const TWinControl*>(&control); inner && WantsHints(*inner))
+      return true;
+  }
+  return false;
+}
+
+// No tip shows before the pointer has rested on a control for the tip's first delay (half the
+// double-click time): made within that time, the tip's window does not delay the form's
+// first picture.
+void TControlPrivate::MakeToolTipAfterPaint(TForm& form) {
+  HWND window = form.Handle();
+  if (GetPropA(window, ToolTipProperty) == nullptr && WantsHints(form))
+    SetTimer(window, ToolTipTimer, std::max<UINT>(USER_TIMER_MINIMUM, GetDoubleClickTime() / 2),
+             nullptr);
+}
+
+// A form's tool tip is made once the form has first been painted (MakeToolTipAfterPaint),
+// with its tools; until then a control only says whether it wants one.
 void TControlPrivate::ShowHintTool(TControl& control) {
   TControlPrivate& d = *control.d;
   d.FHintTip = nullptr;
   HWND form = d.FWindow != nullptr ? GetAncestor(d.FWindow, GA_ROOT) : nullptr;
   if (form == nullptr || form == d.FWindow) return;
-  const bool wanted = d.HasHintOfItsOwn() || (control.ShowHint() && !control.Hint().empty());
-  HWND tip = wanted ? ToolTipOf(form) : static_cast<HWND>(GetPropA(form, ToolTipProperty));
+  d.FHintWanted = d.HasHintOfItsOwn() || (control.ShowHint() && !control.Hint().empty());
+  HWND tip = static_cast<HWND>(GetPropA(form, ToolTipProperty));
   if (tip == nullptr) return;
   TTTOOLINFOA tool = ToolOf(form, d.FWindow);
   SendMessageA(tip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-  if (wanted) SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-  d.FHintTip = wanted ? tip : nullptr;
+  if (d.FHintWanted) SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  d.FHintTip = d.FHintWanted ? tip : nullptr;
 }
 
 void TControlPrivate::HintPlaceChanged(TControl& control, long long place) {

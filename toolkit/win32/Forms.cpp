@@ -166,6 +166,13 @@ class TFormWindow {
           }
           return 0;
         }
+        case WM_TIMER:
+          if (wParam == TControlPrivate::ToolTipTimer) {
+            KillTimer(window, wParam);
+            ToolTipOf(window);
+            return 0;
+          }
+          break;
         case WM_NCDESTROY:
           RemovePropA(window, ToolTipProperty);
           for (const WPARAM kind : {WPARAM{ICON_SMALL}, WPARAM{ICON_BIG}}) {
@@ -335,6 +342,7 @@ void TForm::SetVisible(bool visible) {
   ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE);
   // The first show lays the children out by the window's size, as a resize would.
   if (first) WindowResized(Width(), Height());
+  if (visible) TControlPrivate::MakeToolTipAfterPaint(*this);
 }
 
 void TForm::Close() { SendMessageA(Handle(), WM_CLOSE, 0, 0); }

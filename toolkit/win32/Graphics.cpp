@@ -40,6 +40,18 @@ TColor ColorToRGB(TColor color) {
   return static_cast<TColor>(GetSysColor(color & 0xFF));
 }
 
+// The system's, fixed while the process runs (a window's own is its form's); asked once, as
+// every font is made with it.
+int ScreenPixelsPerInch() {
+  static const int ppi = [] {
+    HDC dc = GetDC(nullptr);
+    const int asked = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return asked > 0 ? asked : 96;
+  }();
+  return ppi;
+}
+
 AnsiString DrawnFamilyName(const AnsiString& fontName) {
   if (fontName != DefaultFontName) return fontName;
   LOGFONTA font{};
