@@ -1,7 +1,8 @@
 // The Windows build timed beside yardsticks in the same run:
 // - start-up: glyphane.exe against the least character chart on plain Win32
-//   (trivial_chart.exe, built beside this program), each started in turn, from the start
-//   until its window is shown and the program waits for input, its first paint done;
+//   (trivial_chart.exe, built beside this program, and trivial_chart_themed.exe, the same with
+//   the program's manifest), each started in turn, from the start until its window is shown
+//   and the program waits for input, its first paint done;
 // - the grid's repaint: plain GDI filling, measuring and drawing the same 256 cells in the
 //   same font on the same window, at 8 and at 72 points.
 // Prints milliseconds, the median of several rounds, and the ratios.
@@ -114,23 +115,28 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Both programs started in turn, so that what the machine does meanwhile weighs on both.
+// The programs started in turn, so that what the machine does meanwhile weighs on each.
 void CompareStartUp() {
   const std::string folder = OwnFolder();
-  const std::string yardstick = folder + "trivial_chart.exe";
+  const std::string plain = folder + "trivial_chart.exe";
+  const std::string themed = folder + "trivial_chart_themed.exe";
   const std::string program = folder + "..\\..\\glyphane.exe";
-  StartUpMilliseconds(yardstick);  // the server and the file cache warmed
-  StartUpMilliseconds(program);
-  std::vector<double> plain;
-  std::vector<double> ours;
+  for (const std::string& each : {plain, themed, program}) StartUpMilliseconds(each);  // warmed
+  std::vector<double> plainTimes;
+  std::vector<double> themedTimes;
+  std::vector<double> ourTimes;
   for (int round = 0; round < StartRounds; ++round) {
-    plain.push_back(StartUpMilliseconds(yardstick));
-    ours.push_back(StartUpMilliseconds(program));
+    plainTimes.push_back(StartUpMilliseconds(plain));
+    themedTimes.push_back(StartUpMilliseconds(themed));
+    ourTimes.push_back(StartUpMilliseconds(program));
   }
-  const double plainMedian = Median(plain);
-  const double ourMedian = Median(ours);
-  std::printf("start-up, trivial chart:  %.1f ms\n", plainMedian);
-  std::printf("start-up, glyphane.exe:   %.1f ms (%.2fx)\n", ourMedian, ourMedian / plainMedian);
+  const double plainMedian = Median(plainTimes);
+  const double themedMedian = Median(themedTimes);
+  const double ourMedian = Median(ourTimes);
+  std::printf("start-up, trivial chart:               %.1f ms\n", plainMedian);
+  std::printf("start-up, trivial chart with manifest: %.1f ms\n", themedMedian);
+  std::printf("start-up, glyphane.exe:                %.1f ms (%.2fx, %.2fx with manifest)\n",
+              ourMedian, ourMedian / plainMedian, ourMedian / themedMedian);
 }
 
 // The yardstick: each cell filled, its character measured and drawn, one font selected once.
