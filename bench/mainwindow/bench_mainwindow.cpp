@@ -12,6 +12,8 @@
 //   labels in the same sizes ("--about glyphane", "--about floor");
 // - a full repaint of the grid (Repaint) at 8 and at 72 points, against the bare window's
 //   repaint at the same size;
+// - the first choice of "Default" from the family list in a fresh process, to the end of the
+//   grid's repaint in it ("--default glyphane");
 // - one family change (ComboBox1Change: the new font and its size list) with the repaint,
 //   against the bare window taking the new family and repainting.
 //
@@ -197,6 +199,19 @@ int OpenGlyphaneAbout(StartupMarks& marks) {
   });
 }
 
+// "Default" chosen from the family list once the main window has painted, to the end of the
+// grid's repaint in it; `application` marks the choice.
+int ChooseGlyphaneDefault(StartupMarks& marks) {
+  return StartGlyphane(marks, [&marks] {
+    marks.application = Now();
+    Form1->ComboBox1->SetItemIndex(Form1->ComboBox1->Items()->IndexOf(DefaultFontName));
+    Form1->ComboBox1Change(nullptr);
+    Form1->StringGrid1->Repaint();
+    marks.painted = Now();
+    ReportAndExit(marks);
+  });
+}
+
 // The floor's window: the bare grid under a tool bar of a family list and a size list.
 class FloorWindow : public QMainWindow {
  public:
@@ -347,6 +362,24 @@ bool BenchAboutOpening() {
       "each, medians of %d)\n  glyphane %.1f   floor dialog %.1f   ratio %.2f x   (goal: under "
       "50 ms)\n",
       AboutRuns, program, yardstick, Ratio(program, yardstick));
+  return true;
+}
+
+// The first choice of "Default" in fresh processes.
+bool BenchDefaultChoice() {
+  std::vector<double> times;
+  for (int run = -1; run < AboutRuns; ++run) {
+    const std::optional<StartupTimes> program = RunStartup("glyphane", "--default");
+    if (!program) {
+      std::fprintf(stderr, "a child did not report its repaint in the default family\n");
+      return false;
+    }
+    if (run >= 0) times.push_back(program->total - program->load - program->application);
+  }
+  std::printf(
+      "\nFirst choice of \"Default\", ms (the choice to the end of the grid's repaint; fresh\n"
+      "process each, medians of %d)\n  glyphane %.1f   a frame %.1f\n",
+      AboutRuns, Median(times), FrameMilliseconds);
   return true;
 }
 
@@ -530,6 +563,11 @@ void ChoosePlatform() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--default") == 0) {
+    StartupMarks marks;
+    marks.main = Now();
+    return ChooseGlyphaneDefault(marks);
+  }
   if (argc == 3 &&
       (std::strcmp(argv[1], "--startup") == 0 || std::strcmp(argv[1], "--about") == 0)) {
     StartupMarks marks;
@@ -550,8 +588,11 @@ int main(int argc, char** argv) {
               qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(),
               fonts);
   std::fflush(stdout);
-  if (!BenchStartup()) return 1;
+  // With many fonts the floor's start-up takes seconds: "--no-startup" leaves it out.
+  const bool startup = !(argc == 2 && std::strcmp(argv[1], "--no-startup") == 0);
+  if (startup && !BenchStartup()) return 1;
   if (!BenchAboutOpening()) return 1;
+  if (!BenchDefaultChoice()) return 1;
   if (!BenchPainting()) return 1;
   std::printf("\nA frame is %.1f ms.\n", FrameMilliseconds);
   return 0;

@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/CodePage.h"
@@ -70,10 +71,11 @@ FcHandle<FcFontSet> List(FcPattern* pattern, FcObjectSet* objects) {
   return FcHandle<FcFontSet>(FcFontList(nullptr, pattern, objects));
 }
 
-// Every font's family names and their languages.
-FcHandle<FcFontSet> ListFamilies() {
+// Every font's family names and their languages, its file and its face's weight and slant.
+FcHandle<FcFontSet> ListFonts() {
   const FcHandle<FcPattern> all(FcPatternCreate());
-  const FcHandle<FcObjectSet> objects(FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, nullptr));
+  const FcHandle<FcObjectSet> objects(
+      FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, nullptr));
   if (!all || !objects) return nullptr;
   return List(all.get(), objects.get());
 }
@@ -104,6 +106,18 @@ FamilyNames DefaultFamily() {
   return names;
 }
 
+std::int32_t WeightOf(FcPattern* font) {
+  double weight = 0;
+  if (FcPatternGetDouble(font, FC_WEIGHT, 0, &weight) != FcResultMatch) return FW_NORMAL;
+  const double openType = FcWeightToOpenTypeDouble(weight);
+  return openType > 0 ? static_cast<std::int32_t>(openType + 0.5) : FW_NORMAL;
+}
+
+bool IsItalic(FcPattern* font) {
+  int slant = FC_SLANT_ROMAN;
+  return FcPatternGetInteger(font, FC_SLANT, 0, &slant) == FcResultMatch && slant != FC_SLANT_ROMAN;
+}
+
 // One listed name of a font: its own spelling, as the platform reports it, and the key by
 // which reported names compare.
 struct ListedFamily {
@@ -113,27 +127,59 @@ struct ListedFamily {
   std::string reportedKey;
 };
 
-// Every font's listed names, in fontconfig's order, read once: the program takes the
-// installed fonts as they are when it starts. At most one entry per name of each installed
-// font, each under a hundred bytes or so.
-const std::vector<ListedFamily>& Listing() {
-  static const std::vector<ListedFamily> listing = [] {
-    std::vector<ListedFamily> entries;
-    const FcHandle<FcFontSet> fonts = ListFamilies();
-    if (!fonts) return entries;
-    for (int i = 0; i < fonts->nfont; ++i) {
-      for (std::string& name : ListedNames(fonts->fonts[i])) {
-        std::string key = FamilyKey(name);
-        std::string reported = FontCatalog::ReportedName(name);
-        std::string reportedKey = ReportedKey(reported);
-        entries.push_back(
-            {std::move(name), std::move(key), std::move(reported), std::move(reportedKey)});
-      }
+// A font of the installed set under one of its family names, that name in its own spelling.
+struct NamedFont {
+  std::uint32_t font;  // its place in the catalogue's fonts
+  std::string family;
+};
+
+// What fontconfig had installed when the program started, read once: the program takes the
+// installed fonts as they are then. Every font (its file, face, weight and slant), its listed
+// names in fontconfig's order, and under the key of each of its family names the fonts that
+// bear it, as a family-name listing of fontconfig finds them.
+struct Catalogue {
+  std::vector<CatalogFont> fonts;  // the family names are in `families`
+  std::vector<ListedFamily> listed;
+  std::unordered_map<std::string, std::vector<NamedFont>> families;
+};
+
+Catalogue ReadCatalogue() {
+  Catalogue catalogue;
+  const FcHandle<FcFontSet> fonts = ListFonts();
+  if (!fonts) return catalogue;
+  for (int i = 0; i < fonts->nfont; ++i) {
+    FcPattern* font = fonts->fonts[i];
+    for (std::string& name : ListedNames(font)) {
+      std::string key = FamilyKey(name);
+      std::string reported = FontCatalog::ReportedName(name);
+      std::string reportedKey = ReportedKey(reported);
+      catalogue.listed.push_back(
+          {std::move(name), std::move(key), std::move(reported), std::move(reportedKey)});
     }
-    return entries;
-  }();
-  return listing;
+    const char* file = StringAt(font, FC_FILE, 0);
+    if (file == nullptr) continue;
+    CatalogFont entry;
+    entry.file = file;
+    FcPatternGetInteger(font, FC_INDEX, 0, &entry.index);
+    entry.weight = WeightOf(font);
+    entry.italic = IsItalic(font);
+    const auto place = static_cast<std::uint32_t>(catalogue.fonts.size());
+    catalogue.fonts.push_back(std::move(entry));
+    for (int n = 0; const char* family = StringAt(font, FC_FAMILY, n); ++n) {
+      std::vector<NamedFont>& bearers = catalogue.families[FamilyKey(family)];
+      // A font that bears a name twice (in two languages' spellings) is listed once.
+      if (bearers.empty() || bearers.back().font != place) bearers.push_back({place, family});
+    }
+  }
+  return catalogue;
 }
+
+const Catalogue& TheCatalogue() {
+  static const Catalogue catalogue = ReadCatalogue();
+  return catalogue;
+}
+
+const std::vector<ListedFamily>& Listing() { return TheCatalogue().listed; }
 
 // The families whose reported name is the given one but whose own name is not.
 FamilyNames FamiliesReportedAs(std::string_view reported) {
@@ -157,39 +203,13 @@ std::string SpellingIn(FcPattern* font, const std::string& family) {
   return family;
 }
 
-std::int32_t WeightOf(FcPattern* font) {
-  double weight = 0;
-  if (FcPatternGetDouble(font, FC_WEIGHT, 0, &weight) != FcResultMatch) return FW_NORMAL;
-  const double openType = FcWeightToOpenTypeDouble(weight);
-  return openType > 0 ? static_cast<std::int32_t>(openType + 0.5) : FW_NORMAL;
-}
-
-bool IsItalic(FcPattern* font) {
-  int slant = FC_SLANT_ROMAN;
-  return FcPatternGetInteger(font, FC_SLANT, 0, &slant) == FcResultMatch && slant != FC_SLANT_ROMAN;
-}
-
 void AppendFontsOf(const std::string& family, std::vector<CatalogFont>& fonts) {
-  const FcHandle<FcPattern> pattern(FcPatternCreate());
-  const FcHandle<FcObjectSet> objects(
-      FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, nullptr));
-  if (!pattern || !objects ||
-      !FcPatternAddString(pattern.get(), FC_FAMILY,
-                          reinterpret_cast<const FcChar8*>(family.c_str()))) {
-    return;
-  }
-  const FcHandle<FcFontSet> set = List(pattern.get(), objects.get());
-  if (!set) return;
-  for (int i = 0; i < set->nfont; ++i) {
-    FcPattern* font = set->fonts[i];
-    const char* file = StringAt(font, FC_FILE, 0);
-    if (file == nullptr) continue;
-    CatalogFont entry;
-    entry.file = file;
-    FcPatternGetInteger(font, FC_INDEX, 0, &entry.index);
-    entry.family = SpellingIn(font, family);
-    entry.weight = WeightOf(font);
-    entry.italic = IsItalic(font);
+  const Catalogue& catalogue = TheCatalogue();
+  const auto found = catalogue.families.find(FamilyKey(family));
+  if (found == catalogue.families.end()) return;
+  for (const NamedFont& named : found->second) {
+    CatalogFont entry = catalogue.fonts[named.font];
+    entry.family = named.family;
     fonts.push_back(std::move(entry));
   }
 }
@@ -219,7 +239,7 @@ void StartReading() {
   // toolkit), and only the listing runs beside it.
   FcInit();
   // The future waits for the reading at the process's end, should it still run then.
-  static const std::future<void> reading = std::async(std::launch::async, [] { Listing(); });
+  static const std::future<void> reading = std::async(std::launch::async, [] { TheCatalogue(); });
 }
 
 std::vector<std::string> ReportedFamilies() {

@@ -27,7 +27,11 @@ AnsiString DrawnFamilyName(const AnsiString& fontName) {
   if (fontName != DefaultFontName) return fontName;
   // The family that the font system really draws it in: a desktop may name its general
   // font by a generic family ("Sans Serif") that no other program resolves the same way.
-  return FromQString(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+  // fontconfig's match for it is the family that Qt's own search ends on, which would first
+  // go through every family of Qt's database.
+  const AnsiString general =
+      FromQString(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  return FromQString(QString::fromStdString(FontconfigFamilyName(general)));
 }
 
 TCopiedFace CopiedFace(const AnsiString& fontName) {
