@@ -11,6 +11,7 @@
 // On Windows these are the system's own: GDI's structures and functions, with the limits
 // that Windows has (a family name of at most LF_FACESIZE - 1 = 31 bytes).
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@
 
 inline constexpr std::size_t MaxFaceNameLength = LF_FACESIZE - 1;
 
-// Reads the installed fonts ahead; Windows keeps its own font list, so there is nothing to do.
-void StartReadingFonts();
+// Reads the installed fonts ahead; Windows keeps its own font list, so there is nothing to do
+// but `andThen`, at once.
+void StartReadingFonts(const std::function<void()>& andThen = {});
 
 // Every installed font family once, as GDI enumerates them.
 std::vector<std::string> FontFamilyNames();
@@ -28,6 +30,7 @@ std::vector<std::string> FontFamilyNames();
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,8 +153,9 @@ int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, LPARAM d
 // Loads the font configuration, then starts reading the installed fonts on a thread of its
 // own, for a caller about to spend time elsewhere (connecting to the desktop); the font
 // functions wait for it where they need it. Called before anything else can use the font
-// configuration.
-void StartReadingFonts();
+// configuration. `andThen` runs on that thread once the fonts are read (the caller's own
+// work on them, ahead); a second call does nothing.
+void StartReadingFonts(const std::function<void()>& andThen = {});
 
 // Every installed font family once, in no particular order, as Windows reports families:
 // each name that a font carries in English, or its first name where it has none in English,

@@ -1,6 +1,7 @@
 #include "platform/linux/FontCatalog.h"
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <future>
@@ -232,14 +233,20 @@ std::vector<CatalogFont> FontsOf(const FamilyNames& families) {
 
 namespace FontCatalog {
 
-void StartReading() {
+void StartReading(const std::function<void()>& andThen) {
   // fontconfig loads its configuration at its first call; two threads that make that first
   // call at once load it twice and can corrupt its shared state. So it is loaded here, before
   // the caller starts anything that may call fontconfig itself (Qt, or a desktop theme's
   // toolkit), and only the listing runs beside it.
   FcInit();
   // The future waits for the reading at the process's end, should it still run then.
-  static const std::future<void> reading = std::async(std::launch::async, [] { TheCatalogue(); });
+  static const std::future<void> reading = std::async(std::launch::async, [andThen] {
+    TheCatalogue();
+    if (andThen) andThen();
+    // The thread's own heap holds what fontconfig's listing and the caller's work left
+    // behind, thousands of names: its free pages go back to the system.
+    malloc_trim(0);
+  });
 }
 
 std::vector<std::string> ReportedFamilies() {

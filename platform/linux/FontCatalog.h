@@ -3,6 +3,7 @@
 // and the fonts that a family name stands for. Private to the platform's font functions.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,9 @@ namespace FontCatalog {
 
 // Loads fontconfig's configuration, then starts reading the installed families on a thread
 // of its own, so that the reading overlaps whatever the caller does next; the functions here
-// take its result, waiting for it where they need it first. Calling it again does nothing.
-void StartReading();
+// take its result, waiting for it where they need it first. `andThen` follows the reading
+// on that thread. Calling it again does nothing.
+void StartReading(const std::function<void()>& andThen = {});
 
 // Each family once, as FontFamilyNames describes it.
 std::vector<std::string> ReportedFamilies();

@@ -73,7 +73,7 @@ int EnumFontFamilies(HDC dc, const char* familyName, FONTENUMPROC proc, LPARAM d
   return last;
 }
 
-void StartReadingFonts() { FontCatalog::StartReading(); }
+void StartReadingFonts(const std::function<void()>& andThen) { FontCatalog::StartReading(andThen); }
 
 std::vector<std::string> FontFamilyNames() { return FontCatalog::ReportedFamilies(); }
 

@@ -20,7 +20,9 @@ int CALLBACK AddFamily(const LOGFONTA* logFont, const TEXTMETRICA*, DWORD, LPARA
 
 }  // namespace
 
-void StartReadingFonts() {}
+void StartReadingFonts(const std::function<void()>& andThen) {
+  if (andThen) andThen();
+}
 
 std::vector<std::string> FontFamilyNames() {
   std::vector<std::string> names;

@@ -386,8 +386,8 @@ void KeepQtOutOfTheUsersSettings() {
 void TApplication::Initialize() {
   KeepQtOutOfTheUsersSettings();
   if (QCoreApplication::instance() == nullptr) {
-    // The fonts are read while Qt connects to the desktop.
-    StartReadingFonts();
+    // The fonts are read, and the font list made, while Qt connects to the desktop.
+    SortFontListAhead();
     MakeQtArguments();
     const TStartupMessages held;
     new QApplication(QtArgumentCount, QtArguments.data());

@@ -110,3 +110,7 @@ AnsiString FromQString(const QString& text);
 // no sound on a display without one, may listen: the listener is called for each sound.
 void Beep();
 void SetBeepListener(std::function<void()> listener);
+
+// Starts reading the installed fonts and making Screen->Fonts() of them on the font
+// reading thread, ahead of their first use; Screen->Fonts() takes the list from there.
+void SortFontListAhead();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <future>
 #include <numeric>
 
 #include "platform/Fonts.h"
@@ -18,19 +20,39 @@ namespace {
 
 TScreen TheScreen;
 
+// The font list, when it is being made ahead (SortFontListAhead).
+std::future<std::vector<AnsiString>>& FontListAhead() {
+  static std::future<std::vector<AnsiString>> list;
+  return list;
+}
+
 }  // namespace
 
 TScreen* const Screen = &TheScreen;
 
+void SortFontListAhead() {
+  static std::promise<std::vector<AnsiString>> made;
+  if (FontListAhead().valid()) return;
+  FontListAhead() = made.get_future();
+  StartReadingFonts([] {
+    try {
+      made.set_value(SortedFontList(FontFamilyNames()));
+    } catch (...) {
+      made.set_exception(std::current_exception());
+    }
+  });
+}
+
 const std::vector<AnsiString>& TScreen::Fonts() {
   if (!FFonts) {
-    const std::vector<AnsiString> families = FontFamilyNames();
-    // Every character would show as a box, and nothing on screen would say why.
-    if (families.empty()) {
+    std::future<std::vector<AnsiString>>& ahead = FontListAhead();
+    FFonts = ahead.valid() ? ahead.get() : SortedFontList(FontFamilyNames());
+    // Every character would show as a box, and nothing on screen would say why: the list
+    // holds "Default" alone.
+    if (FFonts->size() <= 1) {
       std::fprintf(stderr, "%s: the font system lists no fonts; no text can be drawn.\n",
                    Application->Title().empty() ? "glyphane" : Application->Title().c_str());
     }
-    FFonts = SortedFontList(families);
   }
   return *FFonts;
 }

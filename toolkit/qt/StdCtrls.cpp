@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -159,6 +160,11 @@ class TComboWidget : public QComboBox {
  public:
   explicit TComboWidget(TComboBox& box) : FBox(box) {
     setInsertPolicy(QComboBox::NoInsert);  // Enter neither adds the text nor picks an entry
+    // The box's size is the form's, and every entry is one line of its font: Qt's own box
+    // would measure each entry at the first show and at each layout of its list (thousands
+    // of font families).
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
     connect(this, &QComboBox::activated, this, [this] { Picked(); });
   }
 
