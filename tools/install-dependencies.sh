@@ -32,8 +32,9 @@ if [[ "${1:-}" == "--tests" ]]; then
              weston qt6-wayland wl-clipboard)
 fi
 if [[ "${1:-}" == "--bench" ]]; then
-  # The benchmarks make many font families from DejaVu Sans under new names.
-  packages+=(xvfb xauth python3 python3-fonttools)
+  # The benchmarks make many font families from DejaVu Sans under new names; the shared
+  # outside measure (guibench) builds its probe of X's damage reports.
+  packages+=(xvfb xauth python3 python3-fonttools gcc libx11-dev libxdamage-dev)
 fi
 if [[ "${1:-}" == "--deb" ]]; then
   # cpack asks dpkg-shlibdeps which packages hold the libraries the program links.

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FileNames.h"
@@ -95,6 +96,12 @@ class TFormWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
     Application->HandleErrors([this] { FForm->WindowMayBeFramed(); });
+    // Once the main window has painted, the faces of the other forms' fonts are looked up
+    // while the program waits for input: a form opened later (the about box) shows at once,
+    // however many fonts are installed.
+    if (std::exchange(FFirstPaint, false) && FForm == Application->MainForm())
+      QTimer::singleShot(0,
+                         [] { Application->HandleErrors([] { FindFacesAhead(*Application); }); });
   }
   // A window manager that frames the window moves it inside its frame.
   void moveEvent(QMoveEvent* event) override {
@@ -120,6 +127,7 @@ class TFormWindow : public QWidget {
 
  private:
   TForm* FForm;
+  bool FFirstPaint = true;
 };
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Fonts.h"
+#include "toolkit/Controls.h"
 #include "toolkit/FormReader.h"
 #include "toolkit/RichTextFormats.h"
 #include "toolkit/qt/QtBridge.h"
@@ -32,6 +33,15 @@ AnsiString DrawnFamilyName(const AnsiString& fontName) {
   const AnsiString general =
       FromQString(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
   return FromQString(QString::fromStdString(FontconfigFamilyName(general)));
+}
+
+void FindFacesAhead(const TComponent& owner) {
+  for (int i = 0; i < owner.ComponentCount(); ++i) {
+    TComponent* component = owner.Components(i);
+    if (auto* control = dynamic_cast<TControl*>(component))
+      FontconfigFamilyName(DrawnFamilyName(control->Font()->Name()));
+    FindFacesAhead(*component);
+  }
 }
 
 TCopiedFace CopiedFace(const AnsiString& fontName) {

@@ -114,3 +114,8 @@ void SetBeepListener(std::function<void()> listener);
 // Starts reading the installed fonts and making Screen->Fonts() of them on the font
 // reading thread, ahead of their first use; Screen->Fonts() takes the list from there.
 void SortFontListAhead();
+
+class TComponent;
+// Looks up the faces that the fonts of the controls that `owner` holds draw in (a family's
+// own spelling, or fontconfig's substitute), ahead of their first use.
+void FindFacesAhead(const TComponent& owner);
