@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <future>
 #include <memory>
+#include <span>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/CodePage.h"
@@ -119,59 +119,125 @@ bool IsItalic(FcPattern* font) {
   return FcPatternGetInteger(font, FC_SLANT, 0, &slant) == FcResultMatch && slant != FC_SLANT_ROMAN;
 }
 
-// One listed name of a font: its own spelling, as the platform reports it, and the key by
-// which reported names compare.
-struct ListedFamily {
-  std::string name;
-  std::string key;
-  std::string reported;
-  std::string reportedKey;
+// Where a text lies in the catalogue's text.
+struct Span {
+  std::uint32_t start = 0;
+  std::uint32_t length = 0;
 };
 
-// A font of the installed set under one of its family names, that name in its own spelling.
+// One listed name of a font: its own spelling, as the platform reports it, and the keys by
+// which names and reported names compare.
+struct ListedFamily {
+  Span name;
+  Span key;
+  Span reported;
+  Span reportedKey;
+};
+
+// A font of the installed set: its file, its face in the file, its weight and slant.
+struct StoredFont {
+  Span file;
+  std::int32_t index = 0;
+  std::int32_t weight = FW_NORMAL;
+  bool italic = false;
+};
+
+// A font under one of its family names: the name's key, the name in the font's spelling.
 struct NamedFont {
+  Span key;
+  Span family;
   std::uint32_t font;  // its place in the catalogue's fonts
-  std::string family;
 };
 
 // What fontconfig had installed when the program started, read once: the program takes the
-// installed fonts as they are then. Every font (its file, face, weight and slant), its listed
-// names in fontconfig's order, and under the key of each of its family names the fonts that
-// bear it, as a family-name listing of fontconfig finds them.
+// installed fonts as they are then. Every font, its listed names in fontconfig's order, and
+// the fonts under each of their family names, ordered by the name's key, as a family-name
+// listing of fontconfig finds them. The names and paths lie end to end in one text: with
+// thousands of fonts, a string of each would cost more than the names themselves.
 struct Catalogue {
-  std::vector<CatalogFont> fonts;  // the family names are in `families`
+  std::string text;
+  std::vector<StoredFont> fonts;
   std::vector<ListedFamily> listed;
-  std::unordered_map<std::string, std::vector<NamedFont>> families;
+  std::vector<NamedFont> named;
+
+  std::string_view At(Span span) const {
+    return std::string_view(text).substr(span.start, span.length);
+  }
+  Span Keep(std::string_view kept) {
+    const Span span{static_cast<std::uint32_t>(text.size()),
+                    static_cast<std::uint32_t>(kept.size())};
+    text += kept;
+    return span;
+  }
+  // The fonts under the family name whose key is `key`, in fontconfig's order.
+  std::span<const NamedFont> Bearers(std::string_view key) const {
+    const auto [first, last] = std::equal_range(named.begin(), named.end(), key, TKeyOrder{this});
+    return {first, last};
+  }
+
+  struct TKeyOrder {
+    const Catalogue* catalogue;
+    bool operator()(const NamedFont& a, std::string_view key) const {
+      return catalogue->At(a.key) < key;
+    }
+    bool operator()(std::string_view key, const NamedFont& a) const {
+      return key < catalogue->At(a.key);
+    }
+    bool operator()(const NamedFont& a, const NamedFont& b) const {
+      return catalogue->At(a.key) < catalogue->At(b.key);
+    }
+  };
 };
 
 Catalogue ReadCatalogue() {
   Catalogue catalogue;
   const FcHandle<FcFontSet> fonts = ListFonts();
   if (!fonts) return catalogue;
+  // Room for the usual font (one name, a path of some 60 bytes) at once: a list that grows
+  // leaves the heap its old copies.
+  const auto count = static_cast<std::size_t>(std::max(0, fonts->nfont));
+  catalogue.text.reserve(count * 160);
+  catalogue.fonts.reserve(count);
+  catalogue.listed.reserve(count);
+  catalogue.named.reserve(count);
   for (int i = 0; i < fonts->nfont; ++i) {
     FcPattern* font = fonts->fonts[i];
-    for (std::string& name : ListedNames(font)) {
-      std::string key = FamilyKey(name);
-      std::string reported = FontCatalog::ReportedName(name);
-      std::string reportedKey = ReportedKey(reported);
-      catalogue.listed.push_back(
-          {std::move(name), std::move(key), std::move(reported), std::move(reportedKey)});
+    for (const std::string& name : ListedNames(font)) {
+      const std::string reported = FontCatalog::ReportedName(name);
+      ListedFamily entry;
+      entry.name = catalogue.Keep(name);
+      entry.key = catalogue.Keep(FamilyKey(name));
+      entry.reported = catalogue.Keep(reported);
+      entry.reportedKey = catalogue.Keep(ReportedKey(reported));
+      catalogue.listed.push_back(entry);
     }
     const char* file = StringAt(font, FC_FILE, 0);
     if (file == nullptr) continue;
-    CatalogFont entry;
-    entry.file = file;
-    FcPatternGetInteger(font, FC_INDEX, 0, &entry.index);
-    entry.weight = WeightOf(font);
-    entry.italic = IsItalic(font);
+    StoredFont stored;
+    stored.file = catalogue.Keep(file);
+    FcPatternGetInteger(font, FC_INDEX, 0, &stored.index);
+    stored.weight = WeightOf(font);
+    stored.italic = IsItalic(font);
     const auto place = static_cast<std::uint32_t>(catalogue.fonts.size());
-    catalogue.fonts.push_back(std::move(entry));
+    catalogue.fonts.push_back(stored);
     for (int n = 0; const char* family = StringAt(font, FC_FAMILY, n); ++n) {
-      std::vector<NamedFont>& bearers = catalogue.families[FamilyKey(family)];
-      // A font that bears a name twice (in two languages' spellings) is listed once.
-      if (bearers.empty() || bearers.back().font != place) bearers.push_back({place, family});
+      const std::string key = FamilyKey(family);
+      // A font that bears a name twice (in two languages' spellings) is listed once; its
+      // names are the last ones kept.
+      bool again = false;
+      for (auto earlier = catalogue.named.rbegin();
+           !again && earlier != catalogue.named.rend() && earlier->font == place; ++earlier) {
+        again = catalogue.At(earlier->key) == key;
+      }
+      if (!again) catalogue.named.push_back({catalogue.Keep(key), catalogue.Keep(family), place});
     }
   }
+  std::stable_sort(catalogue.named.begin(), catalogue.named.end(),
+                   Catalogue::TKeyOrder{&catalogue});
+  catalogue.text.shrink_to_fit();
+  catalogue.fonts.shrink_to_fit();
+  catalogue.listed.shrink_to_fit();
+  catalogue.named.shrink_to_fit();
   return catalogue;
 }
 
@@ -180,16 +246,16 @@ const Catalogue& TheCatalogue() {
   return catalogue;
 }
 
-const std::vector<ListedFamily>& Listing() { return TheCatalogue().listed; }
-
 // The families whose reported name is the given one but whose own name is not.
 FamilyNames FamiliesReportedAs(std::string_view reported) {
   FamilyNames families;
   const std::string key = ReportedKey(reported);
-  for (const ListedFamily& entry : Listing()) {
-    if (entry.reportedKey == key &&
-        std::find(families.begin(), families.end(), entry.name) == families.end()) {
-      families.push_back(entry.name);
+  const Catalogue& catalogue = TheCatalogue();
+  for (const ListedFamily& entry : catalogue.listed) {
+    const std::string_view name = catalogue.At(entry.name);
+    if (catalogue.At(entry.reportedKey) == key &&
+        std::find(families.begin(), families.end(), name) == families.end()) {
+      families.emplace_back(name);
     }
   }
   return families;
@@ -206,11 +272,14 @@ std::string SpellingIn(FcPattern* font, const std::string& family) {
 
 void AppendFontsOf(const std::string& family, std::vector<CatalogFont>& fonts) {
   const Catalogue& catalogue = TheCatalogue();
-  const auto found = catalogue.families.find(FamilyKey(family));
-  if (found == catalogue.families.end()) return;
-  for (const NamedFont& named : found->second) {
-    CatalogFont entry = catalogue.fonts[named.font];
-    entry.family = named.family;
+  for (const NamedFont& named : catalogue.Bearers(FamilyKey(family))) {
+    const StoredFont& stored = catalogue.fonts[named.font];
+    CatalogFont entry;
+    entry.file = catalogue.At(stored.file);
+    entry.index = stored.index;
+    entry.family = catalogue.At(named.family);
+    entry.weight = stored.weight;
+    entry.italic = stored.italic;
     fonts.push_back(std::move(entry));
   }
 }
@@ -252,10 +321,12 @@ void StartReading(const std::function<void()>& andThen) {
 std::vector<std::string> ReportedFamilies() {
   std::vector<std::string> names;
   std::unordered_set<std::string_view> seen;
-  for (const ListedFamily& entry : Listing()) {
+  const Catalogue& catalogue = TheCatalogue();
+  for (const ListedFamily& entry : catalogue.listed) {
     // An empty name would ask for the default family, not for this one.
-    if (entry.reported.empty()) continue;
-    if (seen.insert(entry.reportedKey).second) names.push_back(entry.reported);
+    if (entry.reported.length == 0) continue;
+    if (seen.insert(catalogue.At(entry.reportedKey)).second)
+      names.emplace_back(catalogue.At(entry.reported));
   }
   return names;
 }
@@ -286,8 +357,9 @@ std::vector<CatalogFont> FontsNamed(std::string_view name) {
 std::string FamilySpelling(std::string_view name) {
   if (name.empty()) return {};
   const std::string key = FamilyKey(CodePage::System().ToUtf8(name));
-  for (const ListedFamily& entry : Listing()) {
-    if (entry.key == key) return entry.name;
+  const Catalogue& catalogue = TheCatalogue();
+  for (const ListedFamily& entry : catalogue.listed) {
+    if (catalogue.At(entry.key) == key) return std::string(catalogue.At(entry.name));
   }
   const FamilyNames reported = FamiliesReportedAs(name);
   return reported.empty() ? std::string() : reported.front();
