@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/CodePage.h"
@@ -134,8 +135,10 @@ struct ListedFamily {
   Span reportedKey;
 };
 
-// A font of the installed set: its file, its face in the file, its weight and slant.
+// A font of the installed set: its file (the name in one of the catalogue's folders), its
+// face in the file, its weight and slant.
 struct StoredFont {
+  std::uint32_t folder = 0;
   Span file;
   std::int32_t index = 0;
   std::int32_t weight = FW_NORMAL;
@@ -156,6 +159,7 @@ struct NamedFont {
 // thousands of fonts, a string of each would cost more than the names themselves.
 struct Catalogue {
   std::string text;
+  std::vector<Span> folders;  // each with its final '/'
   std::vector<StoredFont> fonts;
   std::vector<ListedFamily> listed;
   std::vector<NamedFont> named;
@@ -193,28 +197,38 @@ Catalogue ReadCatalogue() {
   Catalogue catalogue;
   const FcHandle<FcFontSet> fonts = ListFonts();
   if (!fonts) return catalogue;
-  // Room for the usual font (one name, a path of some 60 bytes) at once: a list that grows
-  // leaves the heap its old copies.
+  // Room for the usual font (one short name and its key, a path of some 60 bytes) at once: a
+  // list that grows leaves the heap its old copies.
   const auto count = static_cast<std::size_t>(std::max(0, fonts->nfont));
-  catalogue.text.reserve(count * 160);
+  catalogue.text.reserve(count * 96);
   catalogue.fonts.reserve(count);
   catalogue.listed.reserve(count);
   catalogue.named.reserve(count);
+  std::unordered_map<std::string, std::uint32_t> folderPlaces;  // a folder's place in `folders`
   for (int i = 0; i < fonts->nfont; ++i) {
     FcPattern* font = fonts->fonts[i];
+    const std::size_t firstListed = catalogue.listed.size();
     for (const std::string& name : ListedNames(font)) {
       const std::string reported = FontCatalog::ReportedName(name);
       ListedFamily entry;
       entry.name = catalogue.Keep(name);
       entry.key = catalogue.Keep(FamilyKey(name));
-      entry.reported = catalogue.Keep(reported);
-      entry.reportedKey = catalogue.Keep(ReportedKey(reported));
+      // Most names are reported as they are, in ASCII and short.
+      const bool asIs = reported == name;
+      entry.reported = asIs ? entry.name : catalogue.Keep(reported);
+      entry.reportedKey = asIs ? entry.key : catalogue.Keep(ReportedKey(reported));
       catalogue.listed.push_back(entry);
     }
     const char* file = StringAt(font, FC_FILE, 0);
     if (file == nullptr) continue;
     StoredFont stored;
-    stored.file = catalogue.Keep(file);
+    const std::string_view path(file);
+    const std::string_view folder = path.substr(0, path.rfind('/') + 1);
+    const auto [known, added] = folderPlaces.try_emplace(
+        std::string(folder), static_cast<std::uint32_t>(catalogue.folders.size()));
+    if (added) catalogue.folders.push_back(catalogue.Keep(folder));
+    stored.folder = known->second;
+    stored.file = catalogue.Keep(path.substr(folder.size()));
     FcPatternGetInteger(font, FC_INDEX, 0, &stored.index);
     stored.weight = WeightOf(font);
     stored.italic = IsItalic(font);
@@ -229,13 +243,24 @@ Catalogue ReadCatalogue() {
            !again && earlier != catalogue.named.rend() && earlier->font == place; ++earlier) {
         again = catalogue.At(earlier->key) == key;
       }
-      if (!again) catalogue.named.push_back({catalogue.Keep(key), catalogue.Keep(family), place});
+      if (again) continue;
+      // A listed name of the font is kept already.
+      const auto listed = std::find_if(
+          catalogue.listed.begin() + static_cast<std::ptrdiff_t>(firstListed),
+          catalogue.listed.end(),
+          [&](const ListedFamily& entry) { return catalogue.At(entry.name) == family; });
+      if (listed != catalogue.listed.end()) {
+        catalogue.named.push_back({listed->key, listed->name, place});
+      } else {
+        catalogue.named.push_back({catalogue.Keep(key), catalogue.Keep(family), place});
+      }
     }
   }
   std::stable_sort(catalogue.named.begin(), catalogue.named.end(),
                    Catalogue::TKeyOrder{&catalogue});
   catalogue.text.shrink_to_fit();
   catalogue.fonts.shrink_to_fit();
+  catalogue.folders.shrink_to_fit();
   catalogue.listed.shrink_to_fit();
   catalogue.named.shrink_to_fit();
   return catalogue;
@@ -275,7 +300,8 @@ void AppendFontsOf(const std::string& family, std::vector<CatalogFont>& fonts) {
   for (const NamedFont& named : catalogue.Bearers(FamilyKey(family))) {
     const StoredFont& stored = catalogue.fonts[named.font];
     CatalogFont entry;
-    entry.file = catalogue.At(stored.file);
+    entry.file = catalogue.At(catalogue.folders[stored.folder]);
+    entry.file += catalogue.At(stored.file);
     entry.index = stored.index;
     entry.family = catalogue.At(named.family);
     entry.weight = stored.weight;
