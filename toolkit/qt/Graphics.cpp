@@ -35,11 +35,14 @@ AnsiString DrawnFamilyName(const AnsiString& fontName) {
   return FromQString(QString::fromStdString(FontconfigFamilyName(general)));
 }
 
+std::string DrawnFace(const AnsiString& fontName) {
+  return FontconfigFamilyName(DrawnFamilyName(fontName));
+}
+
 void FindFacesAhead(const TComponent& owner) {
   for (int i = 0; i < owner.ComponentCount(); ++i) {
     TComponent* component = owner.Components(i);
-    if (auto* control = dynamic_cast<TControl*>(component))
-      FontconfigFamilyName(DrawnFamilyName(control->Font()->Name()));
+    if (auto* control = dynamic_cast<TControl*>(component)) DrawnFace(control->Font()->Name());
     FindFacesAhead(*component);
   }
 }

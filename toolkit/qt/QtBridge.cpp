@@ -208,7 +208,7 @@ namespace {
 
 QFont MakeQFont(const TFont& font) {
   QFont qfont;
-  qfont.setFamily(QString::fromStdString(FontconfigFamilyName(DrawnFamilyName(font.Name()))));
+  qfont.setFamily(QString::fromStdString(DrawnFace(font.Name())));
   qfont.setBold(font.Style().Contains(fsBold));
   qfont.setItalic(font.Style().Contains(fsItalic));
   qfont.setUnderline(font.Style().Contains(fsUnderline));

@@ -115,7 +115,11 @@ void SetBeepListener(std::function<void()> listener);
 // reading thread, ahead of their first use; Screen->Fonts() takes the list from there.
 void SortFontListAhead();
 
+// The face (UTF-8) that Qt is asked for to draw a font name: an installed family's own
+// spelling, or fontconfig's substitute; looked up once per name.
+std::string DrawnFace(const AnsiString& fontName);
+
 class TComponent;
-// Looks up the faces that the fonts of the controls that `owner` holds draw in (a family's
-// own spelling, or fontconfig's substitute), ahead of their first use.
+// Looks up the faces (DrawnFace) of the fonts of the controls that `owner` holds, ahead of
+// their first use.
 void FindFacesAhead(const TComponent& owner);

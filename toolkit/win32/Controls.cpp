@@ -8,6 +8,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -271,27 +272,38 @@ HWND ToolTipOf(HWND form) {
   return tip;
 }
 
-void TControlPrivate::AddHintTools(TWinControl& container, HWND form, HWND tip) {
+namespace {
+
+// Whether `found` holds for a control inside `container`, its children's included, asked
+// depth first until it does.
+bool AnyControlInside(const TWinControl& container, const std::function<bool(TControl&)>& found) {
   for (int i = 0; i < container.ControlCount(); ++i) {
     TControl& control = *container.Controls(i);
-    TControlPrivate& d = *control.d;
+    if (found(control)) return true;
+    if (auto* inner = dynamic_cast<const TWinControl*>(&control);
+        inner != nullptr && AnyControlInside(*inner, found)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void TControlPrivate::AddHintTools(TWinControl& container, HWND form, HWND tip) {
+  AnyControlInside(container, [form, tip](TControl& control) {
+    TControlPrivate& d = Of(control);
     if (d.FHintWanted && d.FWindow != nullptr) {
       TTTOOLINFOA tool = ToolOf(form, d.FWindow);
       SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
       d.FHintTip = tip;
     }
-    if (auto* inner = dynamic_cast<TWinControl*>(&control)) AddHintTools(*inner, form, tip);
-  }
+    return false;
+  });
 }
 
 bool TControlPrivate::WantsHints(const TWinControl& container) {
-  for (int i = 0; i < container.ControlCount(); ++i) {
-    const TControl& control = *container.Controls(i);
-    if (control.d->FHintWanted) return true;
-    if (auto* inner = dynamic_cast<const TWinControl*>(&control); inner && WantsHints(*inner))
-      return true;
-  }
-  return false;
+  return AnyControlInside(container, [](TControl& control) { return Of(control).FHintWanted; });
 }
 
 // No tip shows before the pointer has rested on a control for the tip's first delay (half the

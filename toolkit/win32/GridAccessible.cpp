@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <climits>
+#include <functional>
 
 #include "toolkit/Forms.h"
 #include "toolkit/Grids.h"
@@ -105,17 +106,13 @@ class TGridTable final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    if (name == nullptr) return E_POINTER;
-    *name = nullptr;
-    int col = 0;
-    int row = 0;
-    const HRESULT known = Resolve(child, col, row);
-    if (FAILED(known)) return known;
-    if (known == S_FALSE) {
-      const AnsiString& own = TControlPrivate::Of(*FGrid).FAccessibleName;
-      return own.empty() ? FStandard->get_accName(child, name) : GiveText(own, name);
-    }
-    return GiveText(FGrid->CellAccessibleName(col, row), name);
+    return AnswerText(
+        child, name,
+        [&] {
+          const AnsiString& own = TControlPrivate::Of(*FGrid).FAccessibleName;
+          return own.empty() ? FStandard->get_accName(child, name) : GiveText(own, name);
+        },
+        [this](int col, int row) { return FGrid->CellAccessibleName(col, row); });
   }
 
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
@@ -123,16 +120,13 @@ class TGridTable final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    if (description == nullptr) return E_POINTER;
-    *description = nullptr;
-    int col = 0;
-    int row = 0;
-    const HRESULT known = Resolve(child, col, row);
-    if (FAILED(known)) return known;
-    if (known == S_FALSE) return FStandard->get_accDescription(child, description);
-    AnsiString hint;
-    Application->HandleErrors([&] { hint = FGrid->CellHint(col, row); });
-    return GiveText(hint, description);
+    return AnswerText(
+        child, description, [&] { return FStandard->get_accDescription(child, description); },
+        [this](int col, int row) {
+          AnsiString hint;
+          Application->HandleErrors([&] { hint = FGrid->CellHint(col, row); });
+          return hint;
+        });
   }
 
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
@@ -336,14 +330,22 @@ class TGridTable final : public IAccessible {
 
   // A text that the table has as the system describes it, and cells have not.
   using TTextQuery = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
-  HRESULT CellsHaveNone(VARIANT child, BSTR* text, TTextQuery query) {
+  // A text property: the table's own (`ownAnswer`), a cell's (`cellText`, none where there
+  // is no such function), an error for a child id that is neither.
+  HRESULT AnswerText(VARIANT child, BSTR* text, const std::function<HRESULT()>& ownAnswer,
+                     const std::function<AnsiString(int, int)>& cellText) {
     if (text == nullptr) return E_POINTER;
     *text = nullptr;
     int col = 0;
     int row = 0;
     const HRESULT known = Resolve(child, col, row);
     if (FAILED(known)) return known;
-    return known == S_FALSE ? (FStandard->*query)(child, text) : S_FALSE;
+    if (known == S_FALSE) return ownAnswer();
+    return cellText ? GiveText(cellText(col, row), text) : S_FALSE;
+  }
+
+  HRESULT CellsHaveNone(VARIANT child, BSTR* text, TTextQuery query) {
+    return AnswerText(child, text, [&] { return (FStandard->*query)(child, text); }, {});
   }
 
   DWORD CellState(int col, int row) const {
